@@ -1,0 +1,7 @@
+#include "ProgramState.h"
+
+ProgramState& gProgramState()
+{
+    static ProgramState state;
+    return state;
+}
