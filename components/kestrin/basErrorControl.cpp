@@ -1,6 +1,7 @@
 #include "basErrorControl.h"
 
 #include "SpecialFolders.h"
+#include "TextCodec1252.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QStringEncoder>
 
 #include <dlfcn.h>
 #include <mutex>
@@ -64,14 +64,6 @@ QString longTimeFormat(const QLocale& locale)
            }).trimmed();
 }
 
-QByteArray toAnsi(const QString& text)
-{
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Default);
-    if (!encoder.isValid())
-        return text.toLatin1();
-    return encoder.encode(text);
-}
-
 } // namespace
 
 QString EC_LibraryFolder()
@@ -124,7 +116,7 @@ QString EC_LogPath()
 
 QString EC_LogTimeStamp()
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale; // the user's locale unless the program set another default
     const QDateTime now = QDateTime::currentDateTime();
     return locale.toString(now.date(), shortDateFormat(locale)) + QStringLiteral("  ")
         + locale.toString(now.time(), longTimeFormat(locale));
@@ -133,7 +125,7 @@ QString EC_LogTimeStamp()
 bool EC_LogWrite(const QString& text)
 {
     try {
-        const QByteArray line = toAnsi(EC_LogTimeStamp() + QStringLiteral("  ") + text) + "\r\n";
+        const QByteArray line = vq::EncodeAnsi(EC_LogTimeStamp() + QStringLiteral("  ") + text) + "\r\n";
         std::lock_guard lock(logMutex);
         if (logPath.isEmpty())
             return false;
