@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -179,6 +180,36 @@ TEST(KestrinFolders, LibraryFolderHoldsTheLoadedLibrary)
 {
     EXPECT_TRUE(QFileInfo::exists(QDir(kestrin::EC_LibraryFolder()).filePath("libKestrin.so")))
         << kestrin::EC_LibraryFolder().toStdString();
+}
+
+// Without a public documents folder the log goes beside the library. The folder is blocked by
+// a file of its name; a log already in the library folder is put back afterwards.
+TEST(KestrinFolders, LogFallsBackToTheLibraryFolder)
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(docs + "/Velquor 5").removeRecursively();
+    ASSERT_TRUE(vqtest::WriteFile(docs + "/Velquor 5", "not a folder"));
+    ASSERT_TRUE(vq::PublicDocumentsFolder().isEmpty());
+
+    const QString log = QDir(kestrin::EC_LibraryFolder()).filePath("ErrorLog.txt");
+    const bool existed = QFileInfo::exists(log);
+    const QByteArray before = vqtest::ReadFile(log);
+    if (before.size() > kestrin::kLogLimit)
+        GTEST_SKIP() << "a large log in the library folder would be rotated";
+    {
+        clsErrorControl control;
+        control.setPassword(VQ_KESTRIN_LOCK);
+        ASSERT_TRUE(control.ErrorMsg(0, "", "basX: Fallback"));
+    }
+    const QByteArray after = vqtest::ReadFile(log);
+    if (existed)
+        vqtest::WriteFile(log, before);
+    else
+        QFile::remove(log);
+    QFile::remove(docs + "/Velquor 5");
+
+    EXPECT_TRUE(after.startsWith(before));
+    EXPECT_TRUE(after.endsWith("  basX: Fallback:  (0)\r\n"));
 }
 
 } // namespace
