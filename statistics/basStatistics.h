@@ -1,0 +1,140 @@
+#pragma once
+// Statistics of the inspection results: the control-chart and gauge-study constants, plain
+// array statistics for the charts and report pages, line statistics of one measured value
+// and column statistics of one axis (characteristic).
+//
+// Results are variants: a number, the empty text "" when computed without a value, or Empty
+// ("nothing") when not computed. Computed results are rounded to 12 decimal places (halves to
+// even) where the statistic says so. Every procedure traps its own errors, reports them under
+// "basStatistics: <procedure>" and returns its failure value (Empty, or 0 for the counts).
+//
+// Line statistics are cached in the value (clsActual::LineStat), column statistics in the
+// axis (clsAxis::ColumnStat). Both caches are dropped by themselves when the mirror mode
+// (gMirrorNegNominal), the subgroup size or the "CPU Calc Position" setting differ from the
+// ones they were computed under.
+
+#include "Variant.h"
+
+#include <QString>
+
+class clsAxis;
+class clsActual;
+
+// ---- ids -----------------------------------------------------------------------------------
+
+// Column statistics (the grid's default headers in comments).
+enum ColumnStatId : long {
+    CS_OK = 10,            // "OK": good values
+    CS_Reject = 11,        // "Reject"
+    CS_OutBy = 12,         // "Out By": largest out-of-tolerance amount
+    CS_Ppk = 13,           // "Ppk"
+    CS_PPU = 14,           // "PPU"
+    CS_PPL = 15,           // "PPL"
+    CS_Pp = 16,            // "Pp"
+    CS_PR = 17,            // "PR" = 1 / Pp
+    CS_StdDev = 18,        // "Std Dev": sample standard deviation
+    CS_Cpk = 19,           // "Cpk"
+    CS_CPU = 20,           // "CPU"
+    CS_CPL = 21,           // "CPL"
+    CS_Cp = 22,            // "Cp"
+    CS_CR = 23,            // "CR" = 1 / Cp
+    CS_SigmaHat = 24,      // "Sigma^" = R-bar / d2
+    CS_SampleSize = 25,    // "Sample Size"
+    CS_SubgroupSize = 26,  // "Subgroup Size"
+    CS_Mean = 27,          // "Mean"
+    CS_MeanDev = 28,       // "Mean Dev"
+    CS_Min = 29,           // "Min"
+    CS_Max = 30,           // "Max"
+    CS_MaxDev = 31,        // "Max Dev"
+    CS_Range = 32,         // "Range"
+    CS_Median = 33,        // "Median"
+    CS_USL = 34,           // "USL"
+    CS_LSL = 35,           // "LSL"
+    CS_ZMin = 36,          // "Z Min"
+    CS_StdDevP = 37,       // "Std Dev P": population standard deviation
+    CS_Kurtosis = 38,      // "Kurtosis"
+    CS_Skewness = 39,      // "Skewness"
+    CS_PercentOK = 62,     // "% OK"
+    CS_PercentReject = 63, // "% Reject"
+};
+
+// Line statistics (the grid's default row titles in comments).
+enum LineStatId : long {
+    LS_Note = 0,           // "Note": the stored note (ActualInfo 7)
+    LS_Deviation = 1,      // "Deviation"
+    LS_OKReject = 2,       // "OK\Reject"
+    LS_OutBy = 3,          // "Out By"
+    LS_TolPercentUsed = 4, // "% Tol. Used"
+    LS_CarPosition = 5,    // "Car Position": the stored position (ActualInfo 6)
+    LS_XRatio = 6,         // "X Ratio": bonus-scaled value
+};
+
+// Kinds of STConstant.
+enum STConstantKind : long {
+    STC_A2 = 1,
+    STC_MedianA2 = 2,
+    STC_A3 = 3,
+    STC_B3 = 4,
+    STC_B4 = 5,
+    STC_d2 = 7,
+    STC_D3 = 8,
+    STC_D4 = 9,
+    STC_E2 = 10,
+    STC_K1 = 11, // gauge study, by trials (2..3)
+    STC_K2 = 12, // gauge study, by appraisers (2..3)
+    STC_K3 = 13, // gauge study, by parts (2..10)
+};
+
+// ---- constants -----------------------------------------------------------------------------
+
+// The factor of a kind for subgroup size n, or Empty: for an unknown kind (6 included), n = 1,
+// n outside the kind's range and where the published table has 0 (B3 for n <= 5, D3 for n <= 6).
+vq::Variant STConstant(long kind, long n);
+
+// ---- array statistics ----------------------------------------------------------------------
+// `values` is an array (any lower bound); anything else counts as no elements. Where the
+// elements are "converted", Empty reads 0 and a text that is no number is an error (Empty
+// result); where only "numbers" count, Empty and other texts are skipped.
+
+// Mean of all elements (converted); Empty without elements.
+vq::Variant STMiscStatMean(const vq::Variant& values);
+// Sum, and max - min, of the numbers (0 when there are none).
+vq::Variant STMiscStatSum(const vq::Variant& values);
+vq::Variant STMiscStatRange(const vq::Variant& values);
+// Count of the numbers strictly below (below true) or above the target.
+long STMiscStatTargetAboveBelow(const vq::Variant& values, double target, bool below);
+// The same count over the elements from the lower bound up to lastIndex (-1: all).
+double STMiscNumberHGLWValue(const vq::Variant& values, double target, bool below, long lastIndex = -1);
+// value - nominal, both read as numbers ("." decimal point), rounded.
+vq::Variant STMiscStatDevFNom(const vq::Variant& nominal, const vq::Variant& value);
+// count div k for k in 2..25, else 0; a negative count takes the element count.
+long STMiscSubGroupsGet(const vq::Variant& values, long k, long count = -1);
+
+// One result per complete subgroup of k consecutive elements (converted), rounded, as an
+// array of doubles; Empty unless k is 2..25 and a subgroup exists. groups < 0: all complete
+// subgroups; more than the values hold are not formed.
+vq::Variant STMiscStatXBar(const vq::Variant& values, long k, long groups = -1);        // means
+vq::Variant STMiscStatRanges(const vq::Variant& values, long k, long groups = -1);      // max - min
+vq::Variant STMiscStatStdDevGroup(const vq::Variant& values, long k, long groups = -1); // std. deviations
+vq::Variant STMiscStatMedians(const vq::Variant& values, long k, long groups = -1);     // medians
+
+// |x(i) - x(i+1)|, rounded; *lastIndex = count - 2 (-1, and Empty, for fewer than two elements).
+vq::Variant STMiscStatMovingRanges(const vq::Variant& values, long* lastIndex = nullptr);
+// Sample standard deviation of elements 0..lastIndex (-1: all), rounded; Empty for fewer than
+// two elements, a variance that is not positive or a result of 0.
+vq::Variant STMiscStdDev(const vq::Variant& values, long lastIndex = -1);
+// Mean subgroup range / d2(k), rounded; Empty for k outside 2..25, no subgroup or 0.
+vq::Variant STMiscStdDevSigmaHat(const vq::Variant& values, long k);
+// Cumulative sums C0 = 0, Cj = C(j-1) + (mean of subgroup j - target), each rounded. With
+// `individuals` every element is its own subgroup. An Empty target is the mean of all
+// elements. *count in: the elements to use (negative: all); out: the points, C0 included.
+vq::Variant STMiscStatCumulativeSums(const vq::Variant& values, long k, const vq::Variant& target, long* count,
+                                     bool individuals);
+// round(log2(n) + 1), halves to even; n = count, or the element count when count < 0; 0 for n <= 0.
+long STMiscStatBinCount(const vq::Variant& values, long count = -1);
+// Histogram counts of the first `count` elements (negative: all) in `bins` bins from low to
+// high (both 0: the values' minimum and maximum), the bin width widened by 0.5 %. An array of
+// whole numbers, lower bound 0; a width of 0 puts every element in bin 0. *maxCount rises to
+// the largest bin total.
+vq::Variant STMiscStatBinData(const vq::Variant& values, long bins, long* maxCount, long count = -1, double low = 0,
+                              double high = 0);

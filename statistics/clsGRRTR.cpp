@@ -1,0 +1,114 @@
+#include "clsGRRTR.h"
+#include "basStatisticsInternal.h"
+
+#include "RuntimeError.h"
+
+#include <algorithm>
+#include <numeric>
+
+using vq::Variant;
+
+namespace {
+
+QString label(const char* member)
+{
+    return QStringLiteral("clsGRRTR: ") + QLatin1StringView(member);
+}
+
+const QString kOPSeparator = QStringLiteral("~OP");
+
+} // namespace
+
+long clsGRRTR::SM(const QString& strID) const
+{
+    return vq::Trap(label("SM"), 0L, [&] { return m_samples.Value(strID, 0); });
+}
+
+bool clsGRRTR::OPMatchADD(const QString& strTRID, const QString& strOPID)
+{
+    return vq::TrapOk(label("OPMatchADD"), [&] {
+        QString& list = m_opMatches.Item(strTRID);
+        list = list.isEmpty() ? strOPID : list + kOPSeparator + strOPID;
+    });
+}
+
+long clsGRRTR::OPMatchCount() const
+{
+    return m_opMatches.Count();
+}
+
+Variant clsGRRTR::OPMatchEnum(const QString& strTRID) const
+{
+    return vq::Trap(label("OPMatchEnum"), Variant(), [&]() -> Variant {
+        const QString* list = m_opMatches.Find(strTRID);
+        if (!list || list->isEmpty())
+            return {};
+        return vqstat::TextArray(list->split(kOPSeparator));
+    });
+}
+
+bool clsGRRTR::OPMatchExists(const QString& strTRID) const
+{
+    return m_opMatches.Exists(strTRID);
+}
+
+bool clsGRRTR::OPMatchRemove(const QString& strTRID)
+{
+    return vq::TrapOk(label("OPMatchRemove"), [&] { m_opMatches.Remove(strTRID); });
+}
+
+bool clsGRRTR::SMAdd(long intSMNumber, const QString& strID)
+{
+    return vq::Trap(label("SMAdd"), false, [&] {
+        if (m_samples.Exists(strID))
+            return false;
+        m_samples.Add(strID, intSMNumber);
+        return true;
+    });
+}
+
+long clsGRRTR::SMCount() const
+{
+    return m_samples.Count();
+}
+
+Variant clsGRRTR::SMEnum() const
+{
+    return vq::Trap(label("SMEnum"), Variant(), [&]() -> Variant {
+        const QStringList ids = m_samples.Keys();
+        const std::vector<long> numbers = m_samples.Items();
+        std::vector<std::size_t> order(numbers.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return numbers[a] < numbers[b]; });
+        QStringList sorted;
+        sorted.reserve(static_cast<qsizetype>(order.size()));
+        for (std::size_t i : order)
+            sorted.push_back(ids[static_cast<qsizetype>(i)]);
+        return vqstat::TextArray(sorted);
+    });
+}
+
+Variant clsGRRTR::SMEnumSMNumbers() const
+{
+    return vq::Trap(label("SMEnumSMNumbers"), Variant(), [&]() -> Variant {
+        std::vector<long> numbers = m_samples.Items();
+        if (numbers.empty())
+            return {};
+        std::sort(numbers.begin(), numbers.end());
+        vq::VArray a(0, static_cast<long>(numbers.size()) - 1);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            a.Data()[i] = static_cast<int>(numbers[i]);
+        return a;
+    });
+}
+
+bool clsGRRTR::SMExists(const QString& strID) const
+{
+    return m_samples.Exists(strID);
+}
+
+bool clsGRRTR::SMRemove(const QString& strID)
+{
+    return vq::TrapOk(label("SMRemove"), [&] { m_samples.Remove(strID); });
+}
