@@ -4,6 +4,7 @@
 #include "basSettingsTable.h"
 #include "ProgramState.h"
 
+#include "PrivateProfile.h"
 #include "RuntimeError.h"
 #include "TestSupport.h"
 
@@ -327,14 +328,25 @@ TEST_F(RawIniTest, SectionsAndKeysOfOtherFiles)
 
     EXPECT_EQ(INICTValueRead(path, "Control1", "Name", "d"), "Logo");
     EXPECT_EQ(INICTValueRead(path, "Control1", "Nothing", "d"), "d");
-    EXPECT_TRUE(INICTValueWrite(path, "Control1", "Caption", ""));
-    EXPECT_EQ(INICTValueRead(path, "Control1", "Caption", "d"), ""); // one blank, not the default
     EXPECT_TRUE(INIKeyWrite(path, "Control2", "Left", "120"));
     EXPECT_EQ(INIKeyRead(path, "Control2", "Left"), "120");
 
     EXPECT_TRUE(INISectionDelete(path, "Control1"));
     EXPECT_TRUE(INISectionGet(path, "Control1").IsEmpty());
     EXPECT_EQ(INIKeyRead(path, "Control2", "Type"), "11");
+}
+
+TEST_F(RawIniTest, EmptyValueIsWrittenAsOneBlankAndReadsBackEmpty)
+{
+    const QString path = QDir(data).filePath("Region.VQH");
+    ASSERT_TRUE(vqtest::WriteFile(path, "[Control1]\r\nType=10\r\n"));
+    ASSERT_TRUE(INICTValueWrite(path, "Control1", "Caption", ""));
+    EXPECT_TRUE(QString::fromLatin1(vqtest::ReadFile(path)).contains("Caption= \r\n"));
+    // Read in the same run (the reader may hold the file it just wrote) and after a fresh load.
+    EXPECT_EQ(INICTValueRead(path, "Control1", "Caption", "d").toStdString(), "");
+    vq::IniFile fresh(path);
+    ASSERT_TRUE(fresh.Load());
+    EXPECT_EQ(fresh.Value("Control1", "Caption", "d").toStdString(), "");
 }
 
 TEST_F(RawIniTest, LongValuesAndSectionsAreNotCut)
