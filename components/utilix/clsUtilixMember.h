@@ -1,0 +1,65 @@
+#pragma once
+// The lock test and error trap every clsUtilix member runs in (for the member .cpp files only).
+
+#include "clsUtilix.h"
+
+#include "RuntimeError.h"
+
+template <typename R, typename F>
+R clsUtilix::MemberUnlocked(const char* member, R fail, F&& body)
+{
+    const vq::ErrorSink relay = [this](long number, const QString& description, const QString& label) {
+        ErrorRelay(number, description, label);
+    };
+    return vq::TrapTo(relay, QStringLiteral("Utilix: ") + QLatin1String(member), std::move(fail),
+                      std::forward<F>(body));
+}
+
+template <typename R, typename F>
+R clsUtilix::Member(const char* member, R fail, F&& body)
+{
+    if (!m_unlocked)
+        return fail;
+    return MemberUnlocked(member, std::move(fail), std::forward<F>(body));
+}
+
+#include <QLocale>
+#include <cmath>
+
+namespace utx {
+
+// Half away from zero to a whole number, as Format rounds.
+inline double RoundHalfAway(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double a = std::fabs(value);
+    const double fl = std::floor(a);
+    const double r = (a - fl >= 0.5) ? fl + 1.0 : fl;
+    return value < 0 ? -r : r;
+}
+
+// Halves to even at `places` decimals, as Round does.
+inline double RoundBankersPlaces(double value, int places)
+{
+    const double scale = std::pow(10.0, places);
+    const double scaled = value * scale;
+    if (!std::isfinite(scaled))
+        return value;
+    return vq::RoundBankers(scaled) / scale;
+}
+
+// The user's decimal symbol and digit-group separator.
+inline QString DecimalSymbol() { return QLocale().decimalPoint(); }
+inline QString GroupSymbol() { return QLocale().groupSeparator(); }
+
+// A whole number's digits with the user's group separator every three digits.
+inline QString GroupDigits(double whole)
+{
+    QString digits = QString::asprintf("%.0f", std::fabs(whole));
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, GroupSymbol());
+    return (whole < 0 ? QStringLiteral("-") : QString()) + digits;
+}
+
+} // namespace utx

@@ -1,0 +1,64 @@
+#pragma once
+// An unlocked clsUtilix, the error log it writes to, and a US-English locale so that numbers
+// read the same on every machine.
+
+#include "clsUtilix.h"
+
+#include "SpecialFolders.h"
+#include "TestSupport.h"
+#include "vqBuildConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
+
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class UtilixTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        logPath = QDir(vq::PublicDocumentsFolder()).filePath(QStringLiteral("ErrorLog.txt"));
+        QFile::remove(logPath);
+        utx.setPassword(VQ_UTILIX_LOCK);
+        work = QDir(vqtest::SandboxFolder()).filePath(QStringLiteral("utx-%1").arg(++serial));
+        QDir().mkpath(work);
+    }
+    void TearDown() override
+    {
+        QDir(work).removeRecursively();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    // The texts of the log lines after "<date>  <time>  ".
+    QStringList logTexts() const
+    {
+        QStringList out;
+        const QString log = QString::fromLatin1(vqtest::ReadFile(logPath));
+        for (QString line : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            const qsizetype first = line.indexOf(QStringLiteral("  "));
+            const qsizetype second = line.indexOf(QStringLiteral("  "), first + 2);
+            out << (second < 0 ? line : line.mid(second + 2));
+        }
+        return out;
+    }
+
+    QString path(const QString& name) const { return QDir(work).filePath(name); }
+
+    static vq::Variant list(const std::vector<vq::Variant>& items, long lower = 0)
+    {
+        return vq::VArray::FromList(items, lower);
+    }
+
+    clsUtilix utx;
+    QString logPath;
+    QString work;
+    static inline int serial = 0;
+};
