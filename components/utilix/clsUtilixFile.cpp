@@ -345,26 +345,28 @@ bool clsUtilix::FilCreateCSV(const QString& strFile, const vq::Variant& varField
         if (strDeliminator)
             *strDeliminator = delimiter;
         const QString crlf = QStringLiteral("\r\n");
+        if (!varFields.IsArray())
+            vq::Raise(vq::errTypeMismatch);
+        if (!AryInitialized(varFields))
+            vq::Raise(vq::errSubscript); // no fields: no file rather than an empty one
         QString text;
-        if (AryInitialized(varFields)) {
-            for (const vq::Variant& value : varFields.Array().Data()) {
-                QString field = value.ToString();
-                if (field.contains(u'"')) {
-                    field = u'"' + field.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-                } else if (field.contains(delimiter)) {
-                    field = delimiter == QLatin1String(",") ? u'"' + field + u'"'
-                                                            : field.replace(delimiter, QStringLiteral(" "));
-                } else if (field == crlf) {
-                    // The record ends: its last delimiter gives way to the line break.
-                    if (text.endsWith(delimiter))
-                        text.chop(delimiter.size());
-                    text += crlf;
-                    continue;
-                } else if (field.contains(crlf)) {
-                    field.replace(crlf, QStringLiteral(" "));
-                }
-                text += field + delimiter;
+        for (const vq::Variant& value : varFields.Array().Data()) {
+            QString field = value.ToString();
+            if (field.contains(u'"')) {
+                field = u'"' + field.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+            } else if (field.contains(delimiter)) {
+                field = delimiter == QLatin1String(",") ? u'"' + field + u'"'
+                                                        : field.replace(delimiter, QStringLiteral(" "));
+            } else if (field == crlf) {
+                // The record ends: its last delimiter gives way to the line break.
+                if (text.endsWith(delimiter))
+                    text.chop(delimiter.size());
+                text += crlf;
+                continue;
+            } else if (field.contains(crlf)) {
+                field.replace(crlf, QStringLiteral(" "));
             }
+            text += field + delimiter;
         }
         if (text.endsWith(delimiter))
             text.chop(delimiter.size());

@@ -90,6 +90,11 @@ TEST_F(UtilixTest, FilCreateCSV)
     }
     EXPECT_FALSE(utx.FilCreateCSV(path("out.csv"), list({"new"}))) << "no overwrite without bolOverwrite";
     EXPECT_EQ(vqtest::ReadFile(path("out.csv")), "a,b");
+    EXPECT_FALSE(utx.FilCreateCSV(path("none.csv"), "a,b", true)) << "fields must be an array";
+    EXPECT_FALSE(utx.FilCreateCSV(path("none.csv"), vq::VArray(), true));
+    EXPECT_FALSE(QFile::exists(path("none.csv")));
+    EXPECT_EQ(logTexts(), (QStringList{"Utilix: FilCreateCSV: Type mismatch (13)",
+                                       "Utilix: FilCreateCSV: Subscript out of range (9)"}));
 }
 
 TEST_F(UtilixTest, FilCreateWritesAnsiAndReplacesReadOnlyFiles)
