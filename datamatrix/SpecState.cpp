@@ -1,0 +1,7 @@
+#include "SpecState.h"
+
+SpecState& gSpecState()
+{
+    static SpecState state;
+    return state;
+}

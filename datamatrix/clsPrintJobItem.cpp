@@ -1,0 +1,51 @@
+#include "clsPrintJobItem.h"
+
+#include "IdentifierArray.h"
+#include "RuntimeError.h"
+#include "clsPrintJobAxis.h"
+
+vq::Variant clsPrintJobItem::ItemInfo(long index) const
+{
+    return vq::Trap(QStringLiteral("clsPrintJobItem: Get ItemInfo"), vq::Variant(),
+                    [&] { return m_itemInfo.Get(index); });
+}
+
+void clsPrintJobItem::setItemInfo(long index, const vq::Variant& value)
+{
+    vq::TrapOk(QStringLiteral("clsPrintJobItem: Let ItemInfo"), [&] { m_itemInfo.Set(index, value); });
+}
+
+std::shared_ptr<clsPrintJobAxis> clsPrintJobItem::Axis(const QString& key) const
+{
+    return vq::Trap(QStringLiteral("clsPrintJobItem: Get Axis"), std::shared_ptr<clsPrintJobAxis>(),
+                    [&] { return m_axes.Value(key); });
+}
+
+bool clsPrintJobItem::AxisAdd(std::shared_ptr<clsPrintJobAxis> axis, const QString& key)
+{
+    return vq::Trap(QStringLiteral("clsPrintJobItem: AxisAdd"), false, [&] {
+        const QString k = key.isEmpty() ? QStringLiteral("ID") + QString::number(m_axisCounter + 1) : key;
+        if (m_axes.Exists(k))
+            return false;
+        m_axes.Add(k, std::move(axis));
+        if (key.isEmpty())
+            ++m_axisCounter;
+        return true;
+    });
+}
+
+long clsPrintJobItem::AxisCount() const
+{
+    return m_axes.Count();
+}
+
+vq::Variant clsPrintJobItem::AxisEnum() const
+{
+    return vq::Trap(QStringLiteral("clsPrintJobItem: AxisEnum"), vq::Variant(),
+                    [&] { return IdentifierArray(m_axes.Keys()); });
+}
+
+bool clsPrintJobItem::AxisExists(const QString& key) const
+{
+    return m_axes.Exists(key);
+}
