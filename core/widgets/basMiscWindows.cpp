@@ -1,0 +1,386 @@
+#include "basMiscWindows.h"
+
+#include "DialogTestHook.h"
+#include "ProgramState.h"
+#include "RuntimeError.h"
+#include "Units.h"
+#include "basMisc.h"
+#include "basSettings.h"
+#include "basVelquor.h"
+#include "clsUtilix.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScreen>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QThread>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+QString label(const char* procedure) { return QStringLiteral("basMisc: ") + QLatin1String(procedure); }
+
+// The built-in pictures of the program's resources.
+QPixmap builtInPicture(const QString& name, bool asIcon)
+{
+    QStyle* style = QApplication::style();
+    const int iconSize = asIcon && name.endsWith(QLatin1String("_S")) ? 16 : 32;
+    if (name == QLatin1String("Information_M"))
+        return style->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32);
+    if (name == QLatin1String("Question_M"))
+        return style->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32);
+    if (name == QLatin1String("Error_M"))
+        return style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32);
+    if (name == QLatin1String("Help_S"))
+        return style->standardIcon(QStyle::SP_DialogHelpButton).pixmap(iconSize, iconSize);
+    if (name == QLatin1String("CommandBar")) {
+        // The button bar: a soft top-to-bottom shade with a light rule on top.
+        QPixmap bar(670, 47);
+        QPainter p(&bar);
+        QLinearGradient shade(0, 0, 0, bar.height());
+        shade.setColorAt(0, QColor(0xF4, 0xF7, 0xFA));
+        shade.setColorAt(1, QColor(0xC9, 0xD6, 0xE2));
+        p.fillRect(bar.rect(), shade);
+        p.setPen(QColor(0xA8, 0xB8, 0xC8));
+        p.drawLine(0, 0, bar.width(), 0);
+        return bar;
+    }
+    if (name == QLatin1String("Copy_S")) {
+        // Two overlapping pages.
+        QPixmap copy(16, 16);
+        copy.fill(Qt::transparent);
+        QPainter p(&copy);
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.setBrush(Qt::white);
+        p.drawRect(1, 1, 8, 10);
+        p.drawRect(6, 4, 8, 10);
+        return copy;
+    }
+    return QPixmap();
+}
+
+// Basic's Val: the longest leading number with "." as decimal point, blanks ignored; 0 when none.
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QString compact = QString(text).remove(QLatin1Char(' '));
+    const QRegularExpressionMatch m = number.match(compact);
+    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+}
+
+// The index of an option button in its control array: the "Index" property, else the
+// number in its object name "name(n)".
+bool optionIndex(const QObject* control, long* index)
+{
+    const QVariant prop = control->property("Index");
+    if (prop.isValid()) {
+        *index = prop.toLongLong();
+        return true;
+    }
+    static const QRegularExpression indexed(QStringLiteral("\\((\\d+)\\)$"));
+    const QRegularExpressionMatch m = indexed.match(control->objectName());
+    if (!m.hasMatch())
+        return false;
+    *index = m.captured(1).toLong();
+    return true;
+}
+
+// TEMP until Utilix has its window members.
+RECT tmpWorkArea()
+{
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    RECT r;
+    r.left = std::lround(vq::PixelsToTwipsX(a.left()));
+    r.top = std::lround(vq::PixelsToTwipsY(a.top()));
+    r.Right = std::lround(vq::PixelsToTwipsX(a.left() + a.width()));
+    r.Bottom = std::lround(vq::PixelsToTwipsY(a.top() + a.height()));
+    return r;
+}
+WINDOWPLACEMENT tmpPlacement(const QWidget* w)
+{
+    WINDOWPLACEMENT p;
+    QRect g = w->frameGeometry();
+    if (w->isMaximized() || w->isMinimized())
+        g = w->normalGeometry();
+    p.rcNormalPosition.left = g.left();
+    p.rcNormalPosition.top = g.top();
+    p.rcNormalPosition.Right = g.left() + g.width();
+    p.rcNormalPosition.Bottom = g.top() + g.height();
+    return p;
+}
+
+} // namespace
+
+QPixmap LoadResPicture(const QString& name, bool asIcon)
+{
+    const QString resource = QStringLiteral(":/res/%1.png").arg(name);
+    if (QFileInfo::exists(resource))
+        return QPixmap(resource);
+    return builtInPicture(name, asIcon);
+}
+
+// ---- window placement ------------------------------------------------------------------------
+
+QString MCFormPositionGet(const QWidget* window)
+{
+    return vq::Trap(label("MCFormPositionGet"), QString(), [&] {
+        if (!window)
+            vq::Raise(vq::errObjectRequired);
+        const WINDOWPLACEMENT placement = tmpPlacement(window);
+        const RECT& r = placement.rcNormalPosition;
+        const long left = std::lround(vq::PixelsToTwipsX(r.left));
+        const long top = std::lround(vq::PixelsToTwipsY(r.top));
+        const long right = std::lround(vq::PixelsToTwipsX(r.Right));
+        const long bottom = std::lround(vq::PixelsToTwipsY(r.Bottom));
+        const int state = window->isMinimized() ? 1 : window->isMaximized() ? 2 : 0;
+        return QStringLiteral("%1,%2,%3,%4,%5").arg(left).arg(top).arg(right - left).arg(bottom - top).arg(state);
+    });
+}
+
+bool MCFormPositionSet(QWidget* window, const QString& placement, bool setNormalWhenMaximised)
+{
+    return vq::Trap(label("MCFormPositionSet"), false, [&] {
+        if (!window)
+            vq::Raise(vq::errObjectRequired);
+        const QStringList parts = placement.split(QLatin1Char(','));
+        if (parts.size() != 5)
+            vq::Raise(vq::errTypeMismatch);
+        long v[5];
+        for (int i = 0; i < 5; ++i) {
+            double number = 0;
+            if (!vq::ParseNumber(parts[i], &number))
+                vq::Raise(vq::errTypeMismatch);
+            v[i] = std::lround(number);
+        }
+        long left = v[0], top = v[1], width = v[2], height = v[3];
+        const long state = v[4];
+        if (state == 2 && !setNormalWhenMaximised) {
+            window->setWindowState(Qt::WindowMaximized);
+            return true;
+        }
+        const RECT area = tmpWorkArea();
+        width = std::min(width, long(area.Right - area.left));
+        height = std::min(height, long(area.Bottom - area.top));
+        left = std::max(left, long(area.left));
+        top = std::max(top, long(area.top));
+        if (left + width > area.Right)
+            left = area.Right - width;
+        if (top + height > area.Bottom)
+            top = area.Bottom - height;
+        window->setWindowState(Qt::WindowNoState);
+        // The frame goes to left, top; the frame's size is width x height.
+        const QSize frameExtra = window->frameGeometry().size() - window->geometry().size();
+        window->move(qRound(vq::TwipsToPixelsX(left)), qRound(vq::TwipsToPixelsY(top)));
+        window->resize(std::max(0, qRound(vq::TwipsToPixelsX(width)) - frameExtra.width()),
+                       std::max(0, qRound(vq::TwipsToPixelsY(height)) - frameExtra.height()));
+        if (state == 2)
+            window->setWindowState(Qt::WindowMaximized);
+        return true;
+    });
+}
+
+bool MCFormPositionCentre(QWidget* window, const QWidget* owner)
+{
+    return vq::Trap(label("MCFormPositionCentre"), false, [&] {
+        if (!window)
+            vq::Raise(vq::errObjectRequired);
+        double refLeft, refTop, refWidth, refHeight;
+        if (owner) {
+            const QRect frame = owner->frameGeometry();
+            refLeft = vq::PixelsToTwipsX(frame.left());
+            refTop = vq::PixelsToTwipsY(frame.top());
+            refWidth = vq::PixelsToTwipsX(frame.width());
+            refHeight = vq::PixelsToTwipsY(frame.height());
+        } else {
+            const RECT area = tmpWorkArea();
+            refLeft = area.left;
+            refTop = area.top;
+            refWidth = area.Right - area.left;
+            refHeight = area.Bottom - area.top;
+        }
+        const QRect frame = window->frameGeometry();
+        const long width = std::lround(vq::PixelsToTwipsX(frame.width()));
+        const long height = std::lround(vq::PixelsToTwipsY(frame.height()));
+        const long left = std::lround(refLeft + (refWidth - width) / 2.0);
+        const long top = std::lround(refTop + (refHeight - height) / 2.0);
+        const int state = window->isMinimized() ? 1 : window->isMaximized() ? 2 : 0;
+        return MCFormPositionSet(window, QStringLiteral("%1,%2,%3,%4,%5").arg(left).arg(top).arg(width).arg(height).arg(state),
+                                 false);
+    });
+}
+
+QWidget* MCFormbyHandle(quintptr handle)
+{
+    return vq::Trap(label("MCFormbyHandle"), static_cast<QWidget*>(nullptr), [&]() -> QWidget* {
+        if (handle == 0)
+            return nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->internalWinId() == handle)
+                return w;
+        return nullptr;
+    });
+}
+
+bool MCHelpShow(long mode)
+{
+    return vq::Trap(label("MCHelpShow"), false, [&] {
+        Q_UNUSED(mode);
+        const QString file = VQHelpFile();
+        if (file.isEmpty() || !QFileInfo::exists(file))
+            return false;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    });
+}
+
+// ---- pictures --------------------------------------------------------------------------------
+
+bool MCImageListLoad(vq::Dictionary<QPixmap>& list, const QString& resourceName, const QString& key, bool asIcon)
+{
+    return vq::Trap(label("MCImageListLoad"), false, [&] {
+        if (resourceName.isEmpty())
+            return false;
+        const QPixmap picture = LoadResPicture(resourceName, asIcon);
+        if (picture.isNull())
+            vq::Raise(vq::errInvalidCall, QStringLiteral("Resource not found: ") + resourceName);
+        list.Add(key.isEmpty() ? resourceName : key, picture);
+        return true;
+    });
+}
+
+QString MCImageAdd(QWidget* owner)
+{
+    return vq::Trap(label("MCImageAdd"), QString(), [&] {
+        QFileDialog dialog(owner, QStringLiteral("Select Picture"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({QStringLiteral("Pictures (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.wmf *.WMF *.emf *.EMF)"),
+                               QStringLiteral("All Files (*)")});
+        DialogTestHook::Arm(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        const QString path = dialog.selectedFiles().constFirst();
+        if (!MCImageSupported(path, true, owner))
+            return QString();
+        clsUtilix& utx = Utilix();
+        const QString name = utx.FilName(path);
+        const QString target = utx.PathBuild(gProgramState().ImagesFolder, name);
+        if (!MCFileAction(faCopy, path, target))
+            return QString();
+        return name;
+    });
+}
+
+bool MCImageCBOFill(QComboBox* combo, bool clear, const QString& firstItem)
+{
+    return vq::Trap(label("MCImageCBOFill"), false, [&] {
+        if (!combo)
+            vq::Raise(vq::errObjectRequired);
+        if (clear)
+            combo->clear();
+        if (!firstItem.isEmpty())
+            combo->addItem(firstItem);
+        if (const UtxFilesRef files = Utilix().FilList(gProgramState().ImagesFolder))
+            for (const UtxFileRef& file : *files)
+                if (MCImageSupported(file->Path()))
+                    combo->addItem(file->Name());
+        return true;
+    });
+}
+
+// ---- settings --------------------------------------------------------------------------------
+
+bool MCSTChanged(QObject* control, long settingId, long element, vq::Variant& newValue, bool validate, bool numeric,
+                 bool wholeNumber)
+{
+    return vq::Trap(label("MCSTChanged"), false, [&] {
+        vq::Variant value;
+        QString text;
+        bool isText = false;
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            text = line->text();
+            isText = true;
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            text = combo->currentText();
+            isText = true;
+        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            value = static_cast<int>(check->checkState() == Qt::Checked ? 1 : check->checkState() == Qt::Unchecked ? 0 : 2);
+        } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+            long index = 0;
+            if (!optionIndex(option, &index))
+                return false;
+            value = static_cast<int>(index);
+        } else {
+            return false;
+        }
+
+        if (numeric) {
+            QString source = isText ? text : value.ToString();
+            const ProgramState& ps = gProgramState();
+            if (ps.DecimalCommaLocale && !ps.EuroZoneFormat)
+                source.replace(QLatin1Char('.'), QLatin1Char(','));
+            else if (!ps.DecimalCommaLocale && ps.EuroZoneFormat)
+                source.replace(QLatin1Char(','), QLatin1Char('.'));
+            bool ok = false;
+            double number = QLocale().toDouble(source.trimmed(), &ok);
+            if (!ok)
+                number = leadingNumber(source);
+            if (wholeNumber)
+                number = std::floor(number);
+            value = number;
+        } else if (isText) {
+            value = text;
+        }
+
+        if (value.Equals(INIValueGet(settingId, element)))
+            return false;
+        if (!INIValueSet(settingId, value, element, QString(), validate))
+            return false;
+        newValue = value;
+        return true;
+    });
+}
+
+// ---- Excel conversion module -----------------------------------------------------------------
+
+bool MCExcelModuleInstalledStatus(bool quiet)
+{
+    return vq::Trap(label("MCExcelModuleInstalledStatus"), false, [&] {
+        const QString title = QStringLiteral("Velquor Dovrane");
+        if (MCExcelModuleExists()) {
+            if (!quiet) {
+                QMessageBox box(QMessageBox::NoIcon, title, QStringLiteral("Excel Convert Module is Installed."),
+                                QMessageBox::Ok);
+                DialogTestHook::Arm(box, box.text());
+                box.exec();
+            }
+            return true;
+        }
+        QMessageBox box(QMessageBox::NoIcon, title,
+                        QStringLiteral("Excel Convert Module is not installed.  Do you want to install it?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        DialogTestHook::Arm(box, box.text());
+        if (box.exec() == QMessageBox::Yes) {
+            const QString folder = gProgramState().ProgramFolder;
+            QDir::setCurrent(folder);
+            PathSetToApp();
+            QProcess::startDetached(Utilix().PathBuild(folder, QStringLiteral("DllRegister.bat")), QStringList(), folder);
+            QThread::msleep(2000);
+        }
+        return true;
+    });
+}

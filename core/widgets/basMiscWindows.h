@@ -1,0 +1,62 @@
+#pragma once
+// basMisc procedures that take a window or a control: window placement in twips, the
+// program's pictures, image lists and picture combos, the settings read-back of a control,
+// help, and the Excel-module question. Errors go to the sink as "basMisc: <name>".
+
+#include "Dictionary.h"
+#include "Variant.h"
+
+#include <QPixmap>
+#include <QString>
+
+class QComboBox;
+class QObject;
+class QWidget;
+
+// A picture of the program's resources by name ("CommandBar", "Copy_S", "Information_M",
+// "Question_M", "Error_M" ...): a Qt resource ":/res/<name>.png" when one exists, else the
+// program's built-in drawing of it; a null pixmap for an unknown name.
+QPixmap LoadResPicture(const QString& name, bool asIcon = false);
+
+// ---- window placement: "left,top,width,height,state" in twips (state 0 normal, 1 minimised,
+// 2 maximised), the position being the window's normal (restored) frame.
+
+QString MCFormPositionGet(const QWidget* window);
+// Restores a placement clamped into the screen's work area; state 2 maximises afterwards
+// (with setNormalWhenMaximised false it only maximises). A text that is not five whole
+// numbers fails (error 13 reported) and the window keeps its place.
+bool MCFormPositionSet(QWidget* window, const QString& placement, bool setNormalWhenMaximised = false);
+// Centres the window on its owner (the work area without one).
+bool MCFormPositionCentre(QWidget* window, const QWidget* owner = nullptr);
+// The loaded window with that native handle; nullptr when none.
+QWidget* MCFormbyHandle(quintptr handle);
+
+// Opens the program's help file with the desktop's viewer. The viewer's tabs (modes 1 to 3
+// and 5) cannot be chosen from here; every mode opens the file.
+bool MCHelpShow(long mode);
+
+// ---- pictures
+
+// Adds the program's picture of that name to an image list (pictures under keys, in the order
+// added) under the key (the name when empty); false for an empty name or an unknown picture.
+bool MCImageListLoad(vq::Dictionary<QPixmap>& list, const QString& resourceName, const QString& key = QString(),
+                     bool asIcon = false);
+// Lets the user pick a picture, copies a supported one into ImagesFolder (asking before a
+// replace) and returns its file name; "" when cancelled, unsupported or not copied.
+QString MCImageAdd(QWidget* owner = nullptr);
+// Optionally clears the combo, adds the first item when not empty, then every supported
+// picture of ImagesFolder by file name.
+bool MCImageCBOFill(QComboBox* combo, bool clear, const QString& firstItem = QString());
+
+// ---- settings
+
+// Reads a control's value (line edit or combo text, check box value 0/1/2, option button
+// index) and stores it in setting id/element when it differs; numeric values follow the
+// decimal-separator rules, wholeNumber rounds down. True (and newValue set) when stored.
+bool MCSTChanged(QObject* control, long settingId, long element, vq::Variant& newValue, bool validate = false,
+                 bool numeric = false, bool wholeNumber = false);
+
+// ---- Excel conversion module
+
+// Says whether the module is installed (unless quiet) or offers to install it. True.
+bool MCExcelModuleInstalledStatus(bool quiet);

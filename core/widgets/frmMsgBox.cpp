@@ -1,0 +1,222 @@
+#include "frmMsgBox.h"
+
+#include "DialogTestHook.h"
+#include "ProgramState.h"
+#include "RuntimeError.h"
+#include "Units.h"
+#include "basMisc.h"
+#include "basMiscWindows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+// Client size and back colour of the box (&H00EEE7DD&, blue in the high byte).
+constexpr int kWidthTw = 7725;
+constexpr int kHeightTw = 2895;
+const QColor kBackColour(0xDD, 0xE7, 0xEE);
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(qRound(vq::TwipsToPixelsX(left)), qRound(vq::TwipsToPixelsY(top)), qRound(vq::TwipsToPixelsX(width)),
+                 qRound(vq::TwipsToPixelsY(height)));
+}
+
+} // namespace
+
+frmMsgBox::StyleSpec frmMsgBox::StyleTable(long style)
+{
+    const QString information = QStringLiteral("Information_M");
+    const QString question = QStringLiteral("Question_M");
+    switch (style) {
+    case mbOKCancel:
+        return {information, {{{}, {QStringLiteral("OK"), arOK}, {QStringLiteral("Cancel"), arCancel}}}};
+    case mbYesNoCancel:
+        // Its Cancel sets no answer: the unload gives 4 and the check box state is not taken.
+        return {question, {{{QStringLiteral("Yes"), arYes}, {QStringLiteral("No"), arNo}, {QStringLiteral("Cancel"), 0}}}};
+    case mbYesNo:
+    case mbQuestion:
+        return {question, {{{}, {QStringLiteral("Yes"), arYes}, {QStringLiteral("No"), arNo}}}};
+    case mbCritical:
+        return {QStringLiteral("Error_M"), {{{}, {}, {QStringLiteral("OK"), arOK}}}};
+    case mbYesYesToAllNo:
+        return {question,
+                {{{QStringLiteral("Yes"), arYes}, {QStringLiteral("Yes to All"), arYesToAll}, {QStringLiteral("No"), arNo}}}};
+    default:
+        return {information, {{{}, {}, {QStringLiteral("OK"), arOK}}}};
+    }
+}
+
+frmMsgBox::frmMsgBox(QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmMsgBox"));
+    setWindowTitle(QStringLiteral("Msg Box"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(qRound(vq::TwipsToPixelsX(kWidthTw)), qRound(vq::TwipsToPixelsY(kHeightTw)));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackColour);
+    setPalette(pal);
+
+    m_imgCommandBar = new QLabel(this);
+    m_imgCommandBar->setObjectName(QStringLiteral("imgCommandBar"));
+    m_imgCommandBar->setGeometry(twipsRect(-30, 2200, 10050, 700));
+    m_imgCommandBar->setScaledContents(true);
+
+    m_imgIcon = new QLabel(this);
+    m_imgIcon->setObjectName(QStringLiteral("imgIcon"));
+    m_imgIcon->setGeometry(twipsRect(200, 200, 480, 480));
+    m_imgIcon->setScaledContents(true);
+
+    m_rtfMsg = new QTextEdit(this);
+    m_rtfMsg->setObjectName(QStringLiteral("rtfMsg"));
+    m_rtfMsg->setGeometry(twipsRect(960, 200, 6555, 1560));
+    m_rtfMsg->setReadOnly(true);
+    m_rtfMsg->setAcceptRichText(false);
+
+    m_chkAsk = new QCheckBox(QStringLiteral("Always Inform"), this);
+    m_chkAsk->setObjectName(QStringLiteral("chkAsk"));
+    m_chkAsk->setGeometry(twipsRect(200, 1890, 2580, 200));
+
+    const int lefts[3] = {3590, 4950, 6320};
+    for (int i = 0; i < 3; ++i) {
+        m_cmdAction[i] = new QPushButton(this);
+        m_cmdAction[i]->setGeometry(twipsRect(lefts[i], 2380, 1250, 350));
+    }
+    m_cmdAction[3] = new QPushButton(this);
+    m_cmdAction[3]->setGeometry(twipsRect(200, 2400, 315, 315));
+    m_cmdAction[3]->setToolTip(QStringLiteral("Copy"));
+    for (int i = 0; i < 4; ++i) {
+        m_cmdAction[i]->setObjectName(QStringLiteral("cmdAction(%1)").arg(i));
+        m_cmdAction[i]->setAutoDefault(false);
+        connect(m_cmdAction[i], &QPushButton::clicked, this, [this, i] { MB_FormPeformAction(i); });
+    }
+    m_imgCommandBar->lower();
+}
+
+frmMsgBox::~frmMsgBox() = default;
+
+long frmMsgBox::ShowModal()
+{
+    return vq::Trap(QStringLiteral("frmMsgBox: ShowModal"), m_actionReturnEvent, [&] {
+        if (!MB_FormLoad())
+            return m_actionReturnEvent;
+        MCFormPositionCentre(this, parentWidget());
+        DialogTestHook::Arm(*this, m_msg);
+        exec();
+        return m_actionReturnEvent;
+    });
+}
+
+bool frmMsgBox::MB_FormLoad()
+{
+    return vq::TrapOk(QStringLiteral("frmMsgBox: MB_FormLoad"), [&] {
+        m_actionReturnEvent = 0;
+        m_imgCommandBar->setPixmap(LoadResPicture(QStringLiteral("CommandBar")));
+        m_cmdAction[3]->setIcon(QIcon(LoadResPicture(QStringLiteral("Copy_S"), true)));
+        MB_FormTypeInitialize();
+    });
+}
+
+bool frmMsgBox::MB_FormTypeInitialize()
+{
+    return vq::TrapOk(QStringLiteral("frmMsgBox: MB_FormTypeInitialize"), [&] {
+        m_rtfMsg->setPlainText(m_msg);
+        m_cmdAction[3]->setVisible(m_copy);
+
+        const StyleSpec spec = StyleTable(m_style);
+        m_imgIcon->setPixmap(LoadResPicture(spec.icon, true));
+        for (int i = 0; i < 3; ++i) {
+            m_cmdAction[i]->setText(spec.buttons[i].caption);
+            m_cmdAction[i]->setVisible(!spec.buttons[i].caption.isEmpty());
+        }
+        // The right-most visible button takes Enter.
+        for (int i = 2; i >= 0; --i) {
+            if (!spec.buttons[i].caption.isEmpty()) {
+                m_cmdAction[i]->setDefault(true);
+                break;
+            }
+        }
+
+        m_chkAsk->setChecked(m_ask);
+        m_chkAsk->setVisible(m_askVisible);
+        if (!m_title.isEmpty())
+            setWindowTitle(m_title);
+
+        // Newer systems wrap the text inside the box; older ones kept long lines whole.
+        if (gProgramState().WinVersion.BuildNo > 7000) {
+            m_rtfMsg->setLineWrapMode(QTextEdit::FixedPixelWidth);
+            m_rtfMsg->setLineWrapColumnOrWidth(qRound(vq::TwipsToPixelsX(6250)));
+        } else {
+            m_rtfMsg->setLineWrapMode(QTextEdit::NoWrap);
+        }
+    });
+}
+
+bool frmMsgBox::MB_FormActivate()
+{
+    return vq::TrapOk(QStringLiteral("frmMsgBox: MB_FormActivate"), [&] {
+        if (property("Tag").toString() == QLatin1String("Initialized"))
+            return;
+        setProperty("Tag", QStringLiteral("Initialized"));
+        update();
+    });
+}
+
+bool frmMsgBox::MB_FormPeformAction(int index)
+{
+    return vq::TrapOk(QStringLiteral("frmMsgBox: MB_FormPeformAction"), [&] {
+        if (index == 3) {
+            QClipboard* clipboard = QApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(m_msg);
+            return;
+        }
+        if (index < 0 || index > 2 || !m_cmdAction[index]->isVisible())
+            return;
+        const long code = StyleTable(m_style).buttons[index].code;
+        if (code != 0) {
+            m_actionReturnEvent = code;
+            m_ask = m_chkAsk->isChecked();
+        }
+        close();
+    });
+}
+
+bool frmMsgBox::MB_FormUnload()
+{
+    return vq::TrapOk(QStringLiteral("frmMsgBox: MB_FormUnload"), [&] {
+        if (m_actionReturnEvent == 0)
+            m_actionReturnEvent = arCancel;
+        QApplication::processEvents();
+        hide();
+        QApplication::processEvents();
+    });
+}
+
+void frmMsgBox::reject() { close(); }
+
+void frmMsgBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    MB_FormActivate();
+}
+
+void frmMsgBox::closeEvent(QCloseEvent* event)
+{
+    if (m_unloading || !MB_FormUnload()) {
+        event->ignore();
+        return;
+    }
+    m_unloading = true;
+    QDialog::done(static_cast<int>(m_actionReturnEvent));
+    m_unloading = false;
+    event->accept();
+}

@@ -1,0 +1,3 @@
+#include "clsControls.h"
+
+std::shared_ptr<clsControls> gControls;

@@ -1,0 +1,34 @@
+#include "VelquorServices.h"
+
+#include "DataMatrixGlobals.h"
+#include "GridInfo.h"
+#include "basDataInterface.h"
+#include "basMiscFormDesign.h"
+#include "basTemplate.h"
+#include "basVelquor.h"
+#include "clsControls.h"
+#include "frmTemplateSelection.h"
+#include "frmVelquor.h"
+
+#include <memory>
+
+void VQPRServicesInstall()
+{
+    VQPRServices& svc = gVQPRServices();
+    svc.DIMXClear = &DIMXClear;
+    svc.DISXClear = &DISXClear;
+    svc.DataMatrixRelease = [] { gDataMatrix.reset(); };
+    svc.SpecMatrixRelease = [] { gSpecMatrix.reset(); };
+    svc.DIDTFormatEuroNAMismatch = &DIDTFormatEuroNAMismatch;
+    svc.TMInitialize = &TMInitialize;
+    svc.TemplateSoftwareType = [] { return TemplateSettings().Type; };
+    svc.ControlsCreate = [] { gControls = std::make_shared<clsControls>(); };
+    svc.ControlsRelease = [] { gControls.reset(); };
+    svc.MCDataFieldsDCInitialize = &MCDataFieldsDCInitialize;
+    svc.GridInfoCreate = &GridInfoCreate;
+    svc.TemplateSelectionShow = [] {
+        frmTemplateSelection dialog;
+        dialog.ShowModal();
+    };
+    svc.MainWindowShow = &frmVelquorShow;
+}

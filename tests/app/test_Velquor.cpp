@@ -1,0 +1,90 @@
+// The built program run as a user starts it: an installed copy in its own folder, closed
+// through the test aid VQ_CLOSE_AFTER_START, must write its main settings and exit with 0.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+// Copies the built program and its data folders into `folder` (the libraries are found
+// through the program's run path).
+bool installCopy(const QString& folder)
+{
+    const QString exe = QStringLiteral(VQ_VELQUOR_EXE);
+    const QString bin = QFileInfo(exe).absolutePath();
+    QDir().mkpath(folder);
+    if (!QFile::copy(exe, QDir(folder).filePath("Velquor")))
+        return false;
+    for (const char* sub : {"Data", "Demo Files"}) {
+        const QString from = QDir(bin).filePath(sub);
+        QDir source(from);
+        for (const QString& dir : QStringList{""} + source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir().mkpath(QDir(folder).filePath(QString(sub) + "/" + dir));
+        for (const QString& dir : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QString& file : QDir(source.filePath(dir)).entryList(QDir::Files))
+                QFile::copy(source.filePath(dir + "/" + file), QDir(folder).filePath(QString(sub) + "/" + dir + "/" + file));
+    }
+    return true;
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    bool finished = false;
+    QString err;
+};
+
+ProgramRun runProgram(const QString& folder, const QStringList& unset = {}, const QStringList& set = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("VQ_CLOSE_AFTER_START", "1");
+    for (const QString& name : unset)
+        env.remove(name);
+    for (const QString& pair : set)
+        env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(QDir(folder).filePath("Velquor"), {});
+    ProgramRun run;
+    run.finished = process.waitForFinished(60000);
+    if (!run.finished)
+        process.kill();
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+TEST(VelquorProgram, StartsAndClosingTheMainWindowWritesTheSettingsAndExitsZero)
+{
+    const QString folder = QDir(vqtest::SandboxFolder()).filePath("installed");
+    ASSERT_TRUE(installCopy(folder));
+    const QString ini = QDir(folder).filePath("Data/Velquor.ini");
+    for (int run = 1; run <= 2; ++run) {
+        const ProgramRun r = runProgram(folder);
+        ASSERT_TRUE(r.finished) << "run " << run;
+        EXPECT_EQ(r.exitCode, 0) << "run " << run << ": " << r.err.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(ini)) << "run " << run;
+        const QString text = QString::fromLatin1(vqtest::ReadFile(ini));
+        EXPECT_TRUE(text.contains("Version ID=")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Folder0=" + QDir(folder).filePath("Demo Files/PC-Dmis"))) << text.toStdString();
+    }
+}
+
+TEST(VelquorProgram, WithoutADisplayItSaysSoAndExitsNonZero)
+{
+    const QString folder = QDir(vqtest::SandboxFolder()).filePath("nodisplay");
+    ASSERT_TRUE(installCopy(folder));
+    const ProgramRun r = runProgram(folder, {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.err.contains("could not be started")) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("Data/Velquor.ini")));
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// The start-up and shutdown roads with the program's real wiring and windows: the first run
+// with its template selection, the "Load Errors" box, and closing the main window.
+#include "DialogTestHook.h"
+#include "ProgramState.h"
+#include "RuntimeError.h"
+#include "TestSupport.h"
+#include "VelquorServices.h"
+#include "basErrorChecking.h"
+#include "basMisc.h"
+#include "basSettings.h"
+#include "basSettingsTable.h"
+#include "basTemplate.h"
+#include "basVelquor.h"
+#include "basVelquorWindows.h"
+#include "Pictavo.h"
+#include "clsControls.h"
+#include "clsUtilix.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gProgramState() = ProgramState{};
+        gVQPRFlags() = VQPRFlags{};
+        INISettingsTableClear();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        prog = QDir(vqtest::SandboxFolder()).filePath(QString("%1.%2").arg(info->test_suite_name(), info->name()));
+        for (const char* sub : {"Data/Drw", "Data/Form Designs", "Data/Projects", "Data/Templates",
+                                "Data/Default/Templates", "Demo Files"})
+            QDir().mkpath(QDir(prog).filePath(sub));
+        ASSERT_TRUE(vqtest::WriteFile(QDir(prog).filePath("Data/Default/Templates/PC-DMIS.VQT"),
+                                      "[Software Interface]\r\nType=0\r\n"));
+        VQPRProgramFolderSet(prog);
+        VQPRWindowsInstall();
+        VQPRServicesInstall();
+        DialogTestHook::Clear();
+        DialogTestHook::SetStrict(true);
+        vq::SetErrorSink([this](long n, const QString& d, const QString& l) { errors << QString("%1|%2|%3").arg(l).arg(n).arg(d); });
+    }
+    void TearDown() override
+    {
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(DialogTestHook::Pending(), 0);
+        DialogTestHook::Clear();
+        DialogTestHook::SetStrict(false);
+        vq::SetErrorSink({});
+        MCMsgBoxPresenterSet({});
+        gVQPRServices() = VQPRServices{};
+        VQPRProgramFolderSet(QString());
+        gUtilix.reset();
+        gPictavo.reset();
+        INISettingsTableClear();
+        gProgramState() = ProgramState{};
+    }
+
+    QMainWindow* mainWindow() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmVelquor" && w->isVisible())
+                return qobject_cast<QMainWindow*>(w);
+        return nullptr;
+    }
+    QString inProg(const QString& relative) const { return QDir(prog).filePath(relative); }
+
+    QString prog;
+    QStringList errors;
+};
+
+TEST_F(StartupTest, FirstRunAsksForTheTemplateAndClosingTheMainWindowWritesTheSettings)
+{
+    QString offered;
+    DialogTestHook::Push([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>("lsvTemplates");
+        offered = list->currentItem() ? list->currentItem()->text() : QString();
+        dialog.findChild<QCheckBox*>("chkTemplateSkipSelection")->setChecked(false);
+        dialog.findChild<QPushButton*>("cmdAction(0)")->click();
+    });
+    QString loadErrors;
+    DialogTestHook::Push([&](QDialog& box) {
+        loadErrors = box.windowTitle();
+        box.close();
+    });
+    ASSERT_TRUE(VQPRInitialize());
+
+    ASSERT_GE(DialogTestHook::ShownDialogs().size(), 1u);
+    EXPECT_EQ(DialogTestHook::ShownDialogs()[0].title, "Velquor V5 - Template Selection");
+    EXPECT_EQ(offered, "PC-DMIS") << "the factory template is in place before the selection";
+    EXPECT_EQ(INIValueGet(164).ToDouble(), 0.0);
+    EXPECT_EQ(TemplateSettings().Name, "PC-DMIS");
+    EXPECT_EQ(INIValueGet(13, 0).ToString(), inProg("Demo Files/PC-Dmis"));
+    EXPECT_TRUE(gControls != nullptr);
+    // The missing form design and project were queued and shown once the main window opened.
+    EXPECT_EQ(loadErrors, "Load Errors");
+    EXPECT_TRUE(gProgramState().PendingMessages.isEmpty());
+
+    QMainWindow* window = mainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Velquor Dovrane");
+    EXPECT_FALSE(QFileInfo::exists(inProg("Data/Velquor.ini")));
+
+    window->close();
+    EXPECT_TRUE(QFileInfo::exists(inProg("Data/Velquor.ini")));
+    const QString ini = QString::fromLatin1(vqtest::ReadFile(inProg("Data/Velquor.ini")));
+    EXPECT_TRUE(ini.contains("Template Show Selection=0")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("Form Position=")) << ini.toStdString();
+    EXPECT_EQ(gUtilix, nullptr);
+    EXPECT_EQ(gControls, nullptr);
+    EXPECT_TRUE(gProgramState().Closing);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(StartupTest, MessagesRaisedBeforeTheMainWindowShowInOneLoadErrorsBox)
+{
+    // A complete set of named settings files, so start-up itself queues nothing.
+    for (const char* file : {"Data/Form Designs/AIAG CFG-1003 4thEd - Portrait.VQF",
+                             "Data/Projects/Default Project.VQP", "Data/Templates/PC-DMIS.VQT"})
+        ASSERT_TRUE(vqtest::WriteFile(inProg(file), "[Main]\r\n"));
+    ASSERT_TRUE(vqtest::WriteFile(inProg("Data/Velquor.ini"),
+                                  ("[Main]\r\nVersion ID=" + ECVersionText() + "\r\n").toLatin1()));
+    MCMsgBox("One", "first message");
+    MCMsgBox("Two", "second message", mbCritical);
+    MCMsgBox("Three", "third message", mbYesNo);
+
+    DialogTestHook::Push(DialogTestHook::Click("cmdAction(2)"));
+    ASSERT_TRUE(VQPRInitialize());
+    ASSERT_EQ(DialogTestHook::ShownDialogs().size(), 1u);
+    const auto& box = DialogTestHook::ShownDialogs()[0];
+    EXPECT_EQ(box.title, "Load Errors");
+    EXPECT_EQ(box.text, "third message\r\n\r\nsecond message\r\n\r\nfirst message");
+    EXPECT_TRUE(gProgramState().PendingMessages.isEmpty());
+    ASSERT_NE(mainWindow(), nullptr);
+}
+
+} // namespace

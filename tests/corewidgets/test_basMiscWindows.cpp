@@ -1,0 +1,150 @@
+// Window placement, the program's pictures, picture combos, the settings read-back of
+// controls and the busy cursor.
+#include "WidgetTestSupport.h"
+
+#include "Units.h"
+#include "basMiscWindows.h"
+#include "basSettings.h"
+#include "clsMouseStyle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace {
+
+using MiscWindowsTest = WidgetTest;
+
+QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+TEST_F(MiscWindowsTest, StoredPlacementIsClampedIntoTheWorkArea)
+{
+    // Oversized, off to the left and above, and off past the bottom right.
+    for (const char* text : {"275,100,99999,99999,0", "-3000,-3000,4500,3000,0", "99999,99999,4500,3000,0"}) {
+        QWidget window;
+        window.show(); // the frame is known once the window is on screen
+        ASSERT_TRUE(MCFormPositionSet(&window, text, true)) << text;
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(workArea().contains(frame)) << text << " frame " << frame.x() << "," << frame.y() << " "
+                                                << frame.width() << "x" << frame.height();
+        EXPECT_FALSE(window.isMaximized());
+    }
+}
+
+TEST_F(MiscWindowsTest, PlacementReadsBackAsItWasStored)
+{
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(MCFormPositionSet(&window, "1500,1200,6000,4500,0"));
+    EXPECT_EQ(MCFormPositionGet(&window), "1500,1200,6000,4500,0");
+}
+
+TEST_F(MiscWindowsTest, MaximisedStateAndBadText)
+{
+    QWidget window;
+    ASSERT_TRUE(MCFormPositionSet(&window, "0,0,15000,10000,2", false));
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+
+    QWidget other;
+    const QRect before = other.geometry();
+    EXPECT_FALSE(MCFormPositionSet(&other, "1,2,3", true));
+    EXPECT_FALSE(MCFormPositionSet(&other, "1,2,x,4,0", true));
+    EXPECT_EQ(other.geometry(), before);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].startsWith("basMisc: MCFormPositionSet|13|")) << errors[0].toStdString();
+}
+
+TEST_F(MiscWindowsTest, CentreOnTheOwnerOrTheWorkArea)
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(MCFormPositionCentre(&window));
+    const QRect frame = window.frameGeometry();
+    EXPECT_NEAR(frame.center().x(), workArea().center().x(), 2);
+    EXPECT_NEAR(frame.center().y(), workArea().center().y(), 2);
+}
+
+TEST_F(MiscWindowsTest, PicturesAndImageLists)
+{
+    for (const char* name : {"CommandBar", "Copy_S", "Information_M", "Question_M", "Error_M"})
+        EXPECT_FALSE(LoadResPicture(name, true).isNull()) << name;
+    vq::Dictionary<QPixmap> list;
+    EXPECT_TRUE(MCImageListLoad(list, "Copy_S", "", true));
+    EXPECT_TRUE(MCImageListLoad(list, "Copy_S", "Copy", true));
+    EXPECT_FALSE(MCImageListLoad(list, ""));
+    EXPECT_FALSE(MCImageListLoad(list, "Copy_S")) << "the key is taken";
+    EXPECT_EQ(list.Keys(), QStringList({"Copy_S", "Copy"}));
+}
+
+TEST_F(MiscWindowsTest, PictureComboListsSupportedPictures)
+{
+    gProgramState().ImagesFolder = folder;
+    for (const char* f : {"b.bmp", "a.JPG", "c.png", "d.emf"})
+        ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath(f), "x"));
+    QComboBox combo;
+    combo.addItem("old");
+    ASSERT_TRUE(MCImageCBOFill(&combo, true, "[None]"));
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    EXPECT_EQ(items, QStringList({"[None]", "a.JPG", "b.bmp", "d.emf"}));
+}
+
+TEST_F(MiscWindowsTest, ControlValuesAreStoredOnlyWhenChanged)
+{
+    ProgramState& ps = gProgramState();
+    ps.MainSettingsFolder = ps.SettingsFolder[1] = folder;
+    ps.SettingsName[1] = "Project";
+    ps.SettingsExtension[1] = "VQP";
+    INISettingsLoad(3, true);
+    INISettingsLoad(1, true);
+    ps.EuroZoneFormat = true; // typed with a decimal comma on a decimal-point system
+
+    QLineEdit edit;
+    edit.setText("1,5");
+    vq::Variant stored;
+    EXPECT_TRUE(MCSTChanged(&edit, 85, -1, stored, true, true));
+    EXPECT_EQ(stored.ToDouble(), 1.5);
+    EXPECT_EQ(INIValueGet(85).ToDouble(), 1.5);
+    EXPECT_FALSE(MCSTChanged(&edit, 85, -1, stored, true, true)) << "unchanged";
+
+    edit.setText("7,9");
+    EXPECT_TRUE(MCSTChanged(&edit, 69, -1, stored, true, true, true));
+    EXPECT_EQ(INIValueGet(69).ToDouble(), 7.0);
+
+    QCheckBox check;
+    check.setChecked(INIValueGet(274).ToDouble() != 1);
+    EXPECT_TRUE(MCSTChanged(&check, 274, -1, stored));
+    EXPECT_EQ(INIValueGet(274).ToDouble(), check.isChecked() ? 1.0 : 0.0);
+
+    QObject plain;
+    EXPECT_FALSE(MCSTChanged(&plain, 274, -1, stored));
+}
+
+TEST_F(MiscWindowsTest, BusyCursorComesBackWhenTheGuardEnds)
+{
+    {
+        clsMouseStyle mouse;
+        mouse.setStyle(vbHourglass);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        mouse.setStyle(vbArrowHourglass);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    QWidget widget;
+    widget.setCursor(Qt::IBeamCursor);
+    {
+        clsMouseStyle mouse;
+        mouse.setObject(&widget);
+        mouse.setStyle(vbHourglass);
+        EXPECT_EQ(widget.cursor().shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(widget.cursor().shape(), Qt::IBeamCursor);
+}
+
+} // namespace
