@@ -194,8 +194,9 @@ bool IniFile::HasKey(const QString& section, const QString& key) const { return 
 
 QString IniFile::Value(const QString& section, const QString& key, const QString& defaultValue) const
 {
+    // A value set in memory reads back as the file would give it after a reload.
     const Entry* e = findEntry(section, key);
-    return e ? unquote(e->value) : defaultValue;
+    return e ? unquote(trimBlanks(e->value).toString()) : defaultValue;
 }
 
 QStringList IniFile::SectionNames() const
