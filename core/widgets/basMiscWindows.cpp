@@ -115,9 +115,7 @@ RECT tmpWorkArea()
 WINDOWPLACEMENT tmpPlacement(const QWidget* w)
 {
     WINDOWPLACEMENT p;
-    QRect g = w->frameGeometry();
-    if (w->isMaximized() || w->isMinimized())
-        g = w->normalGeometry();
+    const QRect g = w->isMaximized() || w->isMinimized() ? w->normalGeometry() : w->geometry();
     p.rcNormalPosition.left = g.left();
     p.rcNormalPosition.top = g.top();
     p.rcNormalPosition.Right = g.left() + g.width();
@@ -174,7 +172,14 @@ bool MCFormPositionSet(QWidget* window, const QString& placement, bool setNormal
             window->setWindowState(Qt::WindowMaximized);
             return true;
         }
-        const RECT area = tmpWorkArea();
+        // The work area less the window's frame (known once the window is on screen).
+        RECT area = tmpWorkArea();
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        area.left += std::lround(vq::PixelsToTwipsX(client.left() - frame.left()));
+        area.top += std::lround(vq::PixelsToTwipsY(client.top() - frame.top()));
+        area.Right -= std::lround(vq::PixelsToTwipsX(frame.right() - client.right()));
+        area.Bottom -= std::lround(vq::PixelsToTwipsY(frame.bottom() - client.bottom()));
         width = std::min(width, long(area.Right - area.left));
         height = std::min(height, long(area.Bottom - area.top));
         left = std::max(left, long(area.left));
@@ -183,12 +188,10 @@ bool MCFormPositionSet(QWidget* window, const QString& placement, bool setNormal
             left = area.Right - width;
         if (top + height > area.Bottom)
             top = area.Bottom - height;
+        // The placement is the window's normal rectangle, as MCFormPositionGet reads it back.
         window->setWindowState(Qt::WindowNoState);
-        // The frame goes to left, top; the frame's size is width x height.
-        const QSize frameExtra = window->frameGeometry().size() - window->geometry().size();
-        window->move(qRound(vq::TwipsToPixelsX(left)), qRound(vq::TwipsToPixelsY(top)));
-        window->resize(std::max(0, qRound(vq::TwipsToPixelsX(width)) - frameExtra.width()),
-                       std::max(0, qRound(vq::TwipsToPixelsY(height)) - frameExtra.height()));
+        window->setGeometry(qRound(vq::TwipsToPixelsX(left)), qRound(vq::TwipsToPixelsY(top)),
+                            qRound(vq::TwipsToPixelsX(width)), qRound(vq::TwipsToPixelsY(height)));
         if (state == 2)
             window->setWindowState(Qt::WindowMaximized);
         return true;
@@ -202,7 +205,7 @@ bool MCFormPositionCentre(QWidget* window, const QWidget* owner)
             vq::Raise(vq::errObjectRequired);
         double refLeft, refTop, refWidth, refHeight;
         if (owner) {
-            const QRect frame = owner->frameGeometry();
+            const QRect frame = owner->geometry();
             refLeft = vq::PixelsToTwipsX(frame.left());
             refTop = vq::PixelsToTwipsY(frame.top());
             refWidth = vq::PixelsToTwipsX(frame.width());
@@ -214,7 +217,7 @@ bool MCFormPositionCentre(QWidget* window, const QWidget* owner)
             refWidth = area.Right - area.left;
             refHeight = area.Bottom - area.top;
         }
-        const QRect frame = window->frameGeometry();
+        const QRect frame = window->geometry();
         const long width = std::lround(vq::PixelsToTwipsX(frame.width()));
         const long height = std::lround(vq::PixelsToTwipsY(frame.height()));
         const long left = std::lround(refLeft + (refWidth - width) / 2.0);

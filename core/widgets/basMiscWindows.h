@@ -19,7 +19,7 @@ class QWidget;
 QPixmap LoadResPicture(const QString& name, bool asIcon = false);
 
 // ---- window placement: "left,top,width,height,state" in twips (state 0 normal, 1 minimised,
-// 2 maximised), the position being the window's normal (restored) frame.
+// 2 maximised), the rectangle being the window's normal (restored) one.
 
 QString MCFormPositionGet(const QWidget* window);
 // Restores a placement clamped into the screen's work area; state 2 maximises afterwards

@@ -21,10 +21,13 @@ QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry();
 
 TEST_F(MiscWindowsTest, StoredPlacementIsClampedIntoTheWorkArea)
 {
-    // Oversized, off to the left and above, and off past the bottom right.
+    // Oversized, off to the left and above, and off past the bottom right; on a window not yet
+    // shown and on one on screen, whose frame must fit as well.
     for (const char* text : {"275,100,99999,99999,0", "-3000,-3000,4500,3000,0", "99999,99999,4500,3000,0"}) {
         QWidget window;
-        window.show(); // the frame is known once the window is on screen
+        ASSERT_TRUE(MCFormPositionSet(&window, text, true)) << text;
+        EXPECT_TRUE(workArea().contains(window.geometry())) << text;
+        window.show();
         ASSERT_TRUE(MCFormPositionSet(&window, text, true)) << text;
         const QRect frame = window.frameGeometry();
         EXPECT_TRUE(workArea().contains(frame)) << text << " frame " << frame.x() << "," << frame.y() << " "
@@ -36,9 +39,14 @@ TEST_F(MiscWindowsTest, StoredPlacementIsClampedIntoTheWorkArea)
 TEST_F(MiscWindowsTest, PlacementReadsBackAsItWasStored)
 {
     QWidget window;
-    window.show();
     ASSERT_TRUE(MCFormPositionSet(&window, "1500,1200,6000,4500,0"));
+    window.show();
     EXPECT_EQ(MCFormPositionGet(&window), "1500,1200,6000,4500,0");
+    // Stored and restored again, the window keeps its size.
+    QWidget again;
+    ASSERT_TRUE(MCFormPositionSet(&again, MCFormPositionGet(&window)));
+    again.show();
+    EXPECT_EQ(MCFormPositionGet(&again), "1500,1200,6000,4500,0");
 }
 
 TEST_F(MiscWindowsTest, MaximisedStateAndBadText)
@@ -62,7 +70,7 @@ TEST_F(MiscWindowsTest, CentreOnTheOwnerOrTheWorkArea)
     window.resize(200, 100);
     window.show();
     ASSERT_TRUE(MCFormPositionCentre(&window));
-    const QRect frame = window.frameGeometry();
+    const QRect frame = window.geometry();
     EXPECT_NEAR(frame.center().x(), workArea().center().x(), 2);
     EXPECT_NEAR(frame.center().y(), workArea().center().y(), 2);
 }
