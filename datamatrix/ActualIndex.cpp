@@ -2,6 +2,7 @@
 
 #include "clsActual.h"
 
+#include <array>
 #include <deque>
 
 namespace {
@@ -9,6 +10,28 @@ namespace {
 struct Pool {
     QHash<QString, std::uint32_t> ids;
     std::deque<QString> texts; // references stay valid while it grows
+    // Callers mostly pass identifiers that share their text with the pool's copy (enumerations
+    // hand out the pool's own strings), so a look-up first tries the text's address. Only
+    // addresses of the pool's own texts are remembered: those stay alive and unchanged.
+    struct Hit {
+        const QChar* data = nullptr;
+        std::uint32_t id = 0;
+    };
+    std::array<Hit, 4096> recent{};
+
+    Hit& slot(const QString& key) { return recent[(reinterpret_cast<std::uintptr_t>(key.constData()) >> 3) & 4095u]; }
+    std::uint32_t cached(const QString& key)
+    {
+        const Hit& h = slot(key);
+        if (h.data == key.constData() && h.data != nullptr && texts[h.id].size() == key.size())
+            return h.id;
+        return SampleKeyPool::kNone;
+    }
+    void remember(const QString& key, std::uint32_t id)
+    {
+        if (texts[id].constData() == key.constData())
+            slot(key) = Hit{key.constData(), id};
+    }
 };
 
 Pool& pool()
@@ -27,20 +50,30 @@ std::size_t slotOf(std::uint32_t id, std::size_t mask)
 std::uint32_t SampleKeyPool::Intern(const QString& key)
 {
     Pool& p = pool();
+    if (const std::uint32_t hit = p.cached(key); hit != kNone)
+        return hit;
     auto it = p.ids.constFind(key);
-    if (it != p.ids.constEnd())
+    if (it != p.ids.constEnd()) {
+        p.remember(key, *it);
         return *it;
+    }
     const auto id = static_cast<std::uint32_t>(p.texts.size());
     p.texts.push_back(key);
     p.ids.insert(key, id);
+    p.remember(key, id);
     return id;
 }
 
 std::uint32_t SampleKeyPool::Find(const QString& key)
 {
-    const Pool& p = pool();
+    Pool& p = pool();
+    if (const std::uint32_t hit = p.cached(key); hit != kNone)
+        return hit;
     auto it = p.ids.constFind(key);
-    return it == p.ids.constEnd() ? kNone : *it;
+    if (it == p.ids.constEnd())
+        return kNone;
+    p.remember(key, *it);
+    return *it;
 }
 
 const QString& SampleKeyPool::Text(std::uint32_t id)

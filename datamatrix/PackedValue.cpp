@@ -75,15 +75,24 @@ bool parseDecimal(const QString& t, bool* negative, int* scale, std::uint64_t* m
 
 QString decimalText(bool negative, int scale, std::uint64_t mantissa)
 {
-    QString digits = QString::number(mantissa);
-    if (scale > 0) {
-        if (digits.size() < scale + 1)
-            digits.prepend(QString(scale + 1 - digits.size(), QLatin1Char('0')));
-        digits.insert(digits.size() - scale, QLatin1Char('.'));
-    }
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + mantissa % 10);
+        mantissa /= 10;
+    } while (mantissa != 0);
+    while (n < scale + 1)
+        digits[n++] = '0';
+    char out[48];
+    int o = 0;
     if (negative)
-        digits.prepend(QLatin1Char('-'));
-    return digits;
+        out[o++] = '-';
+    for (int i = n - 1; i >= 0; --i) {
+        out[o++] = digits[i];
+        if (i == scale && scale > 0)
+            out[o++] = '.';
+    }
+    return QString::fromLatin1(out, o);
 }
 
 } // namespace

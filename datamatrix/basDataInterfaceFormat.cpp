@@ -175,6 +175,12 @@ bool DIDTValueFormatEuropeanGDT(QString& text)
 
 bool DIDTValueFormatNA(QString& text)
 {
+    // Most texts need nothing: no comma and no leading point (checked without copying).
+    qsizetype first = 0;
+    while (first < text.size() && text[first].isSpace())
+        ++first;
+    if (!text.contains(QLatin1Char(',')) && (first == text.size() || text[first] != QLatin1Char('.')))
+        return true;
     return vq::Trap(label("DIDTValueFormatNA"), false, [&] {
         const ProgramState& ps = gProgramState();
         const QString trimmed = text.trimmed();

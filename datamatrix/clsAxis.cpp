@@ -31,6 +31,22 @@ bool negativeNumber(const vq::Variant& v, double* number = nullptr)
     return d < 0;
 }
 
+// The whole number of 1 to 6 digits after the first two characters, or -1.
+long plainNumberAfterID(const QString& id)
+{
+    const qsizetype size = id.size();
+    if (size < 3 || size > 8)
+        return -1;
+    long number = 0;
+    for (qsizetype i = 2; i < size; ++i) {
+        const char16_t c = id[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c - u'0');
+    }
+    return number;
+}
+
 } // namespace
 
 std::size_t clsAxis::columnStatSlot(long id)
@@ -162,7 +178,24 @@ vq::Variant clsAxis::ActualEnum(bool sort) const
                 a(i) = m_actuals.KeyAt(i);
             return vq::Variant(std::move(a));
         }
-        // Sort key: "ID" followed by 9000000 plus the number after "ID", compared as text.
+        // Sort key: "ID" followed by 9000000 plus the number after "ID", compared as text. While
+        // every number is a whole one below 1000000 those keys have equal length, so the text
+        // order is the number order and the texts need not be built.
+        std::vector<std::pair<long, long>> numbers;
+        numbers.reserve(static_cast<std::size_t>(n));
+        for (long i = 0; i < n; ++i) {
+            const long number = plainNumberAfterID(m_actuals.KeyAt(i));
+            if (number < 0)
+                break;
+            numbers.emplace_back(number, i);
+        }
+        if (static_cast<long>(numbers.size()) == n) {
+            std::stable_sort(numbers.begin(), numbers.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (long i = 0; i < n; ++i)
+                a(i) = m_actuals.KeyAt(numbers[static_cast<std::size_t>(i)].second);
+            return vq::Variant(std::move(a));
+        }
         std::vector<std::pair<QString, long>> keys;
         keys.reserve(static_cast<std::size_t>(n));
         for (long i = 0; i < n; ++i) {
