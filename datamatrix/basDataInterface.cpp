@@ -21,6 +21,7 @@
 #include "clsUtilix.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLocale>
 
 namespace {
@@ -68,10 +69,14 @@ template <typename F> void forEachAxis(const clsDataMatrix& matrix, F&& f)
     }
 }
 
-// Busy cursor over one operation.
+// Busy cursor over one operation (only where there is a screen to show it on).
 struct Busy {
     clsMouseStyle mouse;
-    Busy() { mouse.setStyle(vbHourglass); }
+    Busy()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            mouse.setStyle(vbHourglass);
+    }
 };
 
 QString stripSpacesUpper(const QString& text)

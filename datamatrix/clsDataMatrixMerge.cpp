@@ -25,6 +25,7 @@ QString clsDataMatrix::FeatureAdd(std::shared_ptr<clsFeature> feature, bool clea
                     featureMerge(*existing, *feature, clearColumnStats, overwrite);
                     return existingID;
                 }
+                m_featureMatchIndex.Remove(key); // the feature is gone: register the key anew
             }
         }
         const QString id = FeatureIDGetNext();
