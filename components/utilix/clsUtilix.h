@@ -1,6 +1,7 @@
 #pragma once
-// clsUtilix: the program's toolbox of file, folder, drive, path, array, string and number
-// functions (window, control, picture, colour, font, printer and shell functions join it).
+// clsUtilix: the program's toolbox of file, folder, drive, path, array, string, number,
+// window, control, list-view, text-box, menu, picture, colour, font, printer, document, shell
+// and registration functions.
 //
 // The object is created locked: until setPassword receives the Utilix lock value
 // (VQ_UTILIX_LOCK) every member returns its failure value at once, except SysGetMetrics,
@@ -20,6 +21,20 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QFont;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace vq {
+class ControlArray;
+class FlexGrid;
+class FlexGridView;
+class ListView;
+class PictureBox;
+} // namespace vq
 
 class clsUtilix {
 public:
@@ -121,8 +136,165 @@ public:
     QString strLineCurrent(const QString& strString, std::int32_t& lngStartPos);
 
     // ---- Windows, controls, list views, text boxes, menus, scrolling, mouse and screen ----
+    // A window handle is the widget itself (nullptr stands for handle 0). List views are
+    // vq::ListView, control arrays vq::ControlArray, text boxes QLineEdit, QPlainTextEdit or
+    // QTextEdit, flex grids vq::FlexGrid (or the vq::FlexGridView showing one).
+
+    // Item count and highlighted count; 0 on any error, which is not reported.
+    std::int32_t lsvItemCount(const vq::ListView* lsvListView);
+    std::int32_t lsvItemSelectedCount(const vq::ListView* lsvListView);
+    // The highlighted count (errors reported).
+    std::int32_t lsvSelectedCount(const vq::ListView* lsvListView);
+    std::int32_t lsvSelectedCheckBoxCount(const vq::ListView* lsvListView);
+    // Whether an item has the key (ignoring case).
+    bool lsvItemKeyExists(const vq::ListView* lsvListView, const QString& strKey);
+    // The keys of all items / of the highlighted ones in list order, a text array from 0;
+    // an array without bounds when there are none.
+    vq::Variant lsvItemKeys(const vq::ListView* lsvListView);
+    vq::Variant lsvItemSelectedKeys(const vq::ListView* lsvListView);
+    // Highlights the item (in a single-selection list the others lose the highlight), makes it
+    // the focused item and, unless bolDoNotMakeVisible, scrolls it into view.
+    bool lsvItemSelect(QTreeWidgetItem* lstListItem, bool bolDoNotMakeVisible = false);
+    bool lsvItemSelectAll(vq::ListView* lsvListView);
+    bool lsvItemsDeselectAll(vq::ListView* lsvListView);
+    bool lsvItemSelectionInvert(vq::ListView* lsvListView);
+    bool lsvCheckBoxSelectAll(vq::ListView* lsvListView);
+    bool lsvCheckBoxDeSelectAll(vq::ListView* lsvListView);
+    // The text of the node's parent; "" for a root node.
+    QString TvwNodeParentName(const QTreeWidgetItem* tvnNode);
+
+    // Selects the first entry equal to the text (ignoring case): true; otherwise the first
+    // entry (when there is one) and false.
+    bool cboSelectedItemByText(QComboBox* objControl, const QString& strText);
+    // The first index (lower to upper bound) whose option button is on; -1 when none.
+    std::int16_t OptSelected(const vq::ControlArray& objControl);
+    // Every member shown (hidden) / enabled (disabled) by the flag; false for an empty array.
+    bool CtrlArrayHide(const vq::ControlArray& varControl, bool bolShow = false);
+    bool CtrlArrayDisable(const vq::ControlArray& varControl, bool bolEnable = false);
+    // Focuses the control when it is visible and enabled; false for no control.
+    bool objFocusSet(QWidget* objOject);
+    // The object name of the window's focus widget (without a control-array index); "" when none.
+    QString ctrlActiveName(const QWidget* frmForm);
+    // The first shown scrollable column and in it the first shown scrollable row become the
+    // current cell; false when there is no such cell.
+    bool msfCellSetFirstVisible(vq::FlexGrid* msfFlexGrid);
+    bool msfCellSetFirstVisible(vq::FlexGridView* msfFlexGrid);
+
+    bool TextBoxTextSelect(QWidget* txtTextBox);
+    // Cut, copy, paste, insert strText, clear the selection or select all; another action
+    // is reported (number 0) and gives false.
+    bool TextBoxAction(QWidget* txtTextBox, enTextActionValue enTextAction, const QString& strText = QString());
+    // Lines as the box shows them: wrapped lines count, as in the Windows edit control.
+    // Errors are logged as "basControlSet: <member>".
+    std::int32_t TextBoxLineCount(const QWidget* lngHandle);
+    // The text of the 1-based shown line; "" for an empty line or one past the end.
+    QString TextBoxLine(const QWidget* lngHandle, std::int32_t lngLine);
+    // The 1-based shown line that holds the end of the selection.
+    std::int32_t TextBoxCurrentLine(const QWidget* lngHandle);
+    // Scrolls the box to its last line.
+    bool TextBoxScrollEnd(QWidget* lngHandle);
+    // The clipboard text as a comma list: the first of TAB, line break, "," and blank found is
+    // the delimiter, the later ones become it; trailing delimiters and line breaks are dropped.
+    QString CLPStringGetList();
+
+    // The drawing lock of one window at a time (updates off); nullptr releases it, as
+    // WndUnLock does. False when another window holds the lock.
+    bool WndLock(QWidget* lngWindowHandle, const QString& strWindowCaption = QString());
+    bool WndUnLock();
+    // Raises and activates the window; false for no window or a hidden one.
+    bool WndSetActive(QWidget* lngWindowHandle);
+    // The window's placement: show state (1 normal, 2 minimised, 3 maximised) and its normal
+    // frame in screen pixels.
+    WINDOWPLACEMENT WndPlacementGet(const QWidget* wndWindow);
+    // The control's client rectangle (0, 0, width, height) in twips.
+    RECT ObjGetWorkArea(const QWidget* objObject);
+    // The primary screen's available area in twips.
+    RECT ScrGetWorkArea();
+    RECT RectGet(std::int32_t lngLeft, std::int32_t lngTop, std::int32_t lngRight = 0, std::int32_t lngBottom = 0);
+    // The cursor position in screen pixels.
+    POINTAPI CrsGetPosition();
+    // A Windows system metric (SM_CXSCREEN 0, SM_CXVSCROLL 2, SM_CXICON 11, SM_CXHSCROLL 21 ...)
+    // from the screen and the style; 0 for a metric without a counterpart. No lock test.
+    std::int32_t SysGetMetrics(std::int32_t lngItem);
+    // Captures the mouse for the widget (grabMouse) and returns it when the capture holds,
+    // nullptr otherwise; nullptr as argument releases the capture.
+    QWidget* MseCapture(QWidget* lngHandle = nullptr);
+    QWidget* MseCaptureGetHandle();
+    // Scrolls the widget's horizontal (sbHorMove) or vertical (sbVertMove) scroll bar by the
+    // scroll code: 0 line up/left, 1 line down/right, 2 page up/left, 3 page down/right, 6 top, 7 bottom.
+    bool ScrollMove(QWidget* lngHandle, enScrollBarValue enScrollBar, std::int32_t enDirection);
+    // The scroll bar's range, page, position and track position (sbHorInfo, sbVertInfo).
+    SCROLLINFO ScrollGetInfo(const QWidget* lngHandle, enScrollBarValue enScrollBar);
+    // The text shortened with "..." to the control's width in its font (0: DT_PATH_ELLIPSIS).
+    // A path keeps its whole file name and loses the middle of its folder. These two trap
+    // nothing: errors are raised to the caller.
+    QString PathEllipseGet(const QWidget* objControl, const QString& strText, std::int32_t enStringElipsesStyle = DT_None);
+    // Shows the shortened text in a text box or label; the full text goes to its "Tag"
+    // property and tool tip when it was shortened (else both are emptied). False for other controls.
+    bool PathEllipseDraw(QWidget* objControl, const QString& strText, std::int32_t enStringElipsesStyle = DT_None,
+                         bool bolDoNotSaveString = false, bool bolDoNotSetTooltip = false);
+    // Shows a popup menu built from the rows at (lngX, lngY) twips of the owner's client area
+    // and returns the chosen row's intID; 0 when nothing was chosen.
+    std::int32_t MenuPopup(QWidget* objObject, std::int32_t lngX, std::int32_t lngY,
+                           const std::vector<tpMNUStructureGroup>& tpMNUStructure);
+
     // ---- Pictures, colours, fonts, printers, documents, shell and programs ----------------
-    // (their members follow here)
+
+    // Loads the file as the box's picture and, unless bolNoStretch, stretches it over the box
+    // (with bolShrinktoFit a picture larger than the box is always stretched). False for a
+    // missing file or one that is no picture (not reported).
+    bool picLoad(vq::PictureBox* picPictureBox, const QString& strPicture, bool bolNoStretch = false,
+                 bool bolShrinktoFit = false);
+    bool picClear(vq::PictureBox* picPictureBox);
+    // Paints the source's picture (the box's own without a source) over the whole box.
+    bool PicStretch(vq::PictureBox* picPictureBox, const vq::PictureBox* picAlternateSource = nullptr);
+    // Fills the box with a gradient from one colour to the other, in pixels; true, or Empty for
+    // another direction (reported).
+    vq::Variant imgGradient(vq::PictureBox* objObject, std::int16_t intR1, std::int16_t intG1, std::int16_t intB1,
+                            std::int16_t intR2, std::int16_t intG2, std::int16_t intB2,
+                            enDirectionValue enDirection = diHorizontal);
+    // Draws the text turned by intRotation degrees (anticlockwise) in the box's fore colour;
+    // x (twips) and y (scale units; 0 scale height: the box's height in twips) become the
+    // pixels drawn at and are handed back.
+    bool txtDrawRotated(vq::PictureBox* objObject, const QFont& FontInfo, std::int16_t intRotation, const QString& strText,
+                        std::int32_t& lngX, std::int32_t& lngY, std::int32_t lngScaleHeight = 0);
+    // &HBBGGRR split into red, green and blue; with bolAbsoluteRatio each divided by 256.
+    tpRGBColourGroup colLongtoRGB(std::int32_t lngColour, bool bolAbsoluteRatio = false);
+    // The colour chooser on the initial colour: the chosen &HBBGGRR, -1 when cancelled. Up to 16
+    // custom colours (an array of &HBBGGRR) are taken from varCustomColours and, after a choice,
+    // written back; a longer array fails (reported, 0).
+    std::int32_t colGetColour(QWidget* lngOwnerHandle = nullptr, std::int32_t lngInitialColour = 0,
+                              vq::Variant* varCustomColours = nullptr);
+    // The font chooser on the font; on OK the font takes the choice and true. The colour is
+    // kept as given (the chooser has no colour).
+    bool FontSelect(QFont* fnFont, std::int32_t* lngColour = nullptr, QWidget* lngOwnerHandle = nullptr);
+    // Bold, italic, family, size, strikethrough, underline and weight copied to the target.
+    bool fnFontSet(QFont& objTargetFont, const QFont& objSourceFont);
+    // Whether a font family of that name is installed (ignoring case).
+    bool FontExists(const QString& strFontName);
+    // The default printer's name; "" when there is none.
+    QString prtName();
+
+    // Opens the address or file with the desktop's handler; an executable file is started.
+    bool WebPageOpen(const QString& strAddress);
+    bool DocOpen(const QString& strDocument);
+    // Prints a PDF on the default printer (every page fitted to the page); other documents are
+    // opened with the desktop's handler. False when there is no printer or nothing was printed.
+    bool DocPrint(const QString& strDocument);
+    // Starts the program with the parameters split into arguments as a command line splits them
+    // ("..." groups blanks); nothing goes through a shell. A document is opened instead.
+    bool ProgramOpen(const QString& strProgram, const QString& strParameters = QString());
+    // Always true: the program never runs inside a development host's interpreter.
+    bool ProgramIsCompiled();
+    // Fills the record with the Linux system: PlatformID kPlatformLinux, VersionName the
+    // distribution's name, VersionNo the kernel's major.minor, BuildNo its patch number and
+    // ServicePack the kernel's full version. Returns "".
+    QString OSGetWinVersion(tpWinVersionGroup& tpWinVersion);
+    // Waits the seconds; with bolPauseSystem the thread sleeps, otherwise events are processed.
+    bool Pause(float sinPauseTime, bool bolPauseSystem = false);
+    // Registers (unregisters) a component library through its own entry point DllRegisterServer
+    // (DllUnregisterServer), run in a child process given 10 s; true when the entry reported success.
+    bool FilDLLRegister(const QString& strDLLFile, bool bolUnregister = false);
 
 private:
     // Error relay to Kestrin: a new clsErrorControl per call, unlocked, one ErrorMsg.
@@ -136,6 +308,10 @@ private:
     template <typename R, typename F> R Member(const char* member, R fail, F&& body);
     // The same without the lock test.
     template <typename R, typename F> R MemberUnlocked(const char* member, R fail, F&& body);
+    // With the lock test, errors relayed under a label of its own.
+    template <typename R, typename F> R MemberLabelled(const QString& label, R fail, F&& body);
+    // With the lock test, errors swallowed without a report.
+    template <typename R, typename F> R MemberQuiet(R fail, F&& body);
 
     // A Variant holding an array with bounds.
     static bool AryInitialized(const vq::Variant& varArray);

@@ -23,6 +23,29 @@ R clsUtilix::Member(const char* member, R fail, F&& body)
     return MemberUnlocked(member, std::move(fail), std::forward<F>(body));
 }
 
+template <typename R, typename F>
+R clsUtilix::MemberLabelled(const QString& label, R fail, F&& body)
+{
+    if (!m_unlocked)
+        return fail;
+    const vq::ErrorSink relay = [this](long number, const QString& description, const QString& where) {
+        ErrorRelay(number, description, where);
+    };
+    return vq::TrapTo(relay, label, std::move(fail), std::forward<F>(body));
+}
+
+template <typename R, typename F>
+R clsUtilix::MemberQuiet(R fail, F&& body)
+{
+    if (!m_unlocked)
+        return fail;
+    try {
+        return std::forward<F>(body)();
+    } catch (...) {
+        return fail;
+    }
+}
+
 #include <QLocale>
 #include <cmath>
 

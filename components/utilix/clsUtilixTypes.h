@@ -59,6 +59,9 @@ struct tpRGBColourGroup {
     double dblBlue = 0;
 };
 
+// PlatformID of the record on Linux; no Windows platform uses it (0 Win32s, 1 Windows 9x, 2 NT).
+inline constexpr std::int32_t kPlatformLinux = 4;
+
 struct tpWinVersionGroup {
     std::int32_t PlatformID = 0;
     QString VersionName;
