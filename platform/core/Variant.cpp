@@ -4,7 +4,9 @@
 
 #include <QDate>
 #include <QTime>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <cstdio>
 #include <limits>
 
@@ -87,11 +89,23 @@ bool ParseNumber(const QString& text, double* out)
     }
     if (i != n)
         return false;
-    QString c = t;
-    c.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
-    bool ok = false;
-    const double v = c.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    // The grammar above admits only ASCII, so the text converts byte for byte.
+    char small[64];
+    std::string large;
+    char* buf = small;
+    if (n >= static_cast<int>(sizeof small)) {
+        large.resize(static_cast<std::size_t>(n));
+        buf = large.data();
+    }
+    const int start = t[0] == QLatin1Char('+') ? 1 : 0;
+    int len = 0;
+    for (int k = start; k < n; ++k) {
+        const char ch = static_cast<char>(t[k].unicode());
+        buf[len++] = (ch == 'D' || ch == 'd') ? 'E' : ch;
+    }
+    double v = 0;
+    const auto res = std::from_chars(buf, buf + len, v);
+    if (res.ec != std::errc() || res.ptr != buf + len || !std::isfinite(v))
         return false;
     if (out)
         *out = v;

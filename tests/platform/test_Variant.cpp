@@ -122,3 +122,21 @@ TEST(Dictionary, TextCompareIgnoresCase)
     EXPECT_EQ(d.Value("nominal").ToDouble(), 2.5);
     EXPECT_EQ(errorOf([&] { d.setCompareMode(CompareMode::Binary); }), errInvalidCall);
 }
+
+TEST(Variant, ParseNumberAcceptsOnlyWholeNumbers)
+{
+    struct Case { const char* text; bool ok; double value; };
+    const Case cases[] = {
+        {" 12.5 ", true, 12.5}, {"+3", true, 3}, {"-0.25", true, -0.25}, {".5", true, 0.5},
+        {"5.", true, 5}, {"1E3", true, 1000}, {"2.5d-1", true, 0.25}, {"&H10", true, 16},
+        {"&HFFFF", true, -1}, {"", false, 0}, {"-", false, 0}, {"1,5", false, 0}, {"1.2.3", false, 0},
+        {"1e", false, 0}, {"12abc", false, 0}, {"1E400", false, 0}, {"\xd9\xa3", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -99;
+        EXPECT_EQ(vq::ParseNumber(QString::fromUtf8(c.text), &v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
+    }
+}
