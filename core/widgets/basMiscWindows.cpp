@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
-#include <QScreen>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QThread>
@@ -101,28 +100,6 @@ bool optionIndex(const QObject* control, long* index)
     return true;
 }
 
-// TEMP until Utilix has its window members.
-RECT tmpWorkArea()
-{
-    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
-    RECT r;
-    r.left = std::lround(vq::PixelsToTwipsX(a.left()));
-    r.top = std::lround(vq::PixelsToTwipsY(a.top()));
-    r.Right = std::lround(vq::PixelsToTwipsX(a.left() + a.width()));
-    r.Bottom = std::lround(vq::PixelsToTwipsY(a.top() + a.height()));
-    return r;
-}
-WINDOWPLACEMENT tmpPlacement(const QWidget* w)
-{
-    WINDOWPLACEMENT p;
-    const QRect g = w->isMaximized() || w->isMinimized() ? w->normalGeometry() : w->geometry();
-    p.rcNormalPosition.left = g.left();
-    p.rcNormalPosition.top = g.top();
-    p.rcNormalPosition.Right = g.left() + g.width();
-    p.rcNormalPosition.Bottom = g.top() + g.height();
-    return p;
-}
-
 } // namespace
 
 QPixmap LoadResPicture(const QString& name, bool asIcon)
@@ -140,13 +117,13 @@ QString MCFormPositionGet(const QWidget* window)
     return vq::Trap(label("MCFormPositionGet"), QString(), [&] {
         if (!window)
             vq::Raise(vq::errObjectRequired);
-        const WINDOWPLACEMENT placement = tmpPlacement(window);
+        const WINDOWPLACEMENT placement = Utilix().WndPlacementGet(window);
         const RECT& r = placement.rcNormalPosition;
         const long left = std::lround(vq::PixelsToTwipsX(r.left));
         const long top = std::lround(vq::PixelsToTwipsY(r.top));
         const long right = std::lround(vq::PixelsToTwipsX(r.Right));
         const long bottom = std::lround(vq::PixelsToTwipsY(r.Bottom));
-        const int state = window->isMinimized() ? 1 : window->isMaximized() ? 2 : 0;
+        const int state = placement.showCmd == 2 ? 1 : placement.showCmd == 3 ? 2 : 0; // minimised, maximised
         return QStringLiteral("%1,%2,%3,%4,%5").arg(left).arg(top).arg(right - left).arg(bottom - top).arg(state);
     });
 }
@@ -173,7 +150,7 @@ bool MCFormPositionSet(QWidget* window, const QString& placement, bool setNormal
             return true;
         }
         // The work area less the window's frame (known once the window is on screen).
-        RECT area = tmpWorkArea();
+        RECT area = Utilix().ScrGetWorkArea();
         const QRect frame = window->frameGeometry();
         const QRect client = window->geometry();
         area.left += std::lround(vq::PixelsToTwipsX(client.left() - frame.left()));
@@ -211,7 +188,7 @@ bool MCFormPositionCentre(QWidget* window, const QWidget* owner)
             refWidth = vq::PixelsToTwipsX(frame.width());
             refHeight = vq::PixelsToTwipsY(frame.height());
         } else {
-            const RECT area = tmpWorkArea();
+            const RECT area = Utilix().ScrGetWorkArea();
             refLeft = area.left;
             refTop = area.top;
             refWidth = area.Right - area.left;

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace {
 
@@ -119,7 +118,7 @@ bool frmInputBox::IB_FormLoad()
         if (m_multiLine) {
             m_txtMulti->setPlainText(m_text);
             m_txtMulti->moveCursor(QTextCursor::End);
-            m_txtMulti->verticalScrollBar()->setValue(m_txtMulti->verticalScrollBar()->maximum());
+            Utilix().TextBoxScrollEnd(m_txtMulti);
         } else {
             if (m_maxLength > 0)
                 m_txtSingle->setMaxLength(static_cast<int>(m_maxLength));
@@ -150,12 +149,8 @@ void frmInputBox::refuse(const QString& message)
 {
     MCMsgBox(windowTitle(), message, mbInformation, this);
     QWidget* box = m_multiLine ? static_cast<QWidget*>(m_txtMulti) : m_txtSingle;
-    if (m_multiLine)
-        m_txtMulti->selectAll();
-    else
-        m_txtSingle->selectAll();
-    if (box->isVisible() && box->isEnabled())
-        box->setFocus();
+    Utilix().TextBoxTextSelect(box);
+    Utilix().objFocusSet(box);
 }
 
 bool frmInputBox::checksPass()
