@@ -41,6 +41,11 @@ public:
     long BackColor() const { return m_backColor; }
     void setBackColor(long bgr) { m_backColor = bgr; }
 
+    // Colour of text and lines drawn by the program's drawing helpers (&HBBGGRR or a system
+    // colour number). Default black.
+    long ForeColor() const { return m_foreColor; }
+    void setForeColor(long bgr) { m_foreColor = bgr; }
+
     // The loaded picture (the Picture property); a null image means none. Setting it redraws
     // the box: back colour, the picture at the top left, earlier drawings gone.
     const QImage& Picture() const { return m_picture; }
@@ -69,6 +74,7 @@ private:
     QImage m_image;
     QImage m_picture;
     long m_backColor = 0xFFFFFF;
+    long m_foreColor = 0;
     bool m_autoRedraw = false;
     QString m_tag;
     std::function<void()> m_changed;
