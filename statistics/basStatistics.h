@@ -16,6 +16,7 @@
 #include "Variant.h"
 
 #include <QString>
+#include <memory>
 
 class clsAxis;
 class clsActual;
@@ -138,3 +139,79 @@ long STMiscStatBinCount(const vq::Variant& values, long count = -1);
 // the largest bin total.
 vq::Variant STMiscStatBinData(const vq::Variant& values, long bins, long* maxCount, long count = -1, double low = 0,
                               double high = 0);
+
+// ---- line statistics -----------------------------------------------------------------------
+
+// One line statistic (LineStatId) of a value: Empty when the value or axis is missing or the id
+// unknown; "" when the value in use is not a number; otherwise the cached entry, or the computed
+// one, which is then cached ("" for computed without a value). Id 6 is "" unless the axis
+// carries bonus; ids 0 and 5 read the stored note and car position and never write them.
+vq::Variant STLineStat(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual, long id);
+
+// The procedures behind STLineStat (each computes afresh and caches nothing itself).
+vq::Variant STLineStatLineNote(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual);
+vq::Variant STLineStatDevFNom(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual);
+vq::Variant STLineStatOkRej(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual);
+// fresh: the deviation is computed directly instead of read through STLineStat id 1.
+vq::Variant STLineStatDevFTol(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual,
+                              bool fresh);
+vq::Variant STLineStatTolPecentUsed(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual);
+vq::Variant STLineStatCarPosition(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual);
+vq::Variant STLineStatXRatio(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual);
+
+// ---- column statistics ---------------------------------------------------------------------
+
+// One column statistic (ColumnStatId) of an axis over a working list of its values.
+//   key: the caller's feature ID ("ME" from manual entry); "" reuses the current list as it is.
+//   sampleIDs given as a text array: statistics over exactly those samples, nothing cached;
+//   given as anything else (callers pass true): the axis's values, the axis cache read first.
+//   Not given: the mode stays as it was; the cache is not read, but written in axis mode.
+// The list is rebuilt when the key is not "" and the key, the axis (its match ID, occurrence
+// or object), the mode or the statistics context changed. Call STColumnStatResetData before a
+// run over a different list of sample IDs. Results not computed come back as "".
+vq::Variant STColumnStat(const std::shared_ptr<clsAxis>& axis, long id, const QString& key);
+vq::Variant STColumnStat(const std::shared_ptr<clsAxis>& axis, long id, const QString& key,
+                         const vq::Variant& sampleIDs);
+// Empties the working list and its key and sets axis mode. True.
+bool STColumnStatResetData();
+
+// Mean of the working list (the axis form of STMiscStatMean); Empty without values.
+vq::Variant STMiscStatMean(const std::shared_ptr<clsAxis>& axis);
+// R-bar and X-double-bar of the working list at the current subgroup size, stored in the list;
+// Empty when the list holds fewer values than one subgroup.
+vq::Variant STColumnStatRBar(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatXBarBar(const std::shared_ptr<clsAxis>& axis);
+
+// The procedures behind STColumnStat; they read the working list that STColumnStat set up.
+vq::Variant STColumnStatOKCount(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatRejectCount(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatMaxDevTol(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatPPK(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatPPKUL(const std::shared_ptr<clsAxis>& axis, bool upper);
+vq::Variant STColumnStatPP(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatPR(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatStdDevSample(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatCPK(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatCPKUL(const std::shared_ptr<clsAxis>& axis, bool upper);
+vq::Variant STColumnStatCP(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatCR(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatStdDevSigmaHat(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatMeanDev(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatMin(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatMax(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatMaxDevNominal(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatRange(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatMedian(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatUSL(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatLSL(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatZMin(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatStdDevPop(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatKurtosis(const std::shared_ptr<clsAxis>& axis);
+vq::Variant STColumnStatSkewness(const std::shared_ptr<clsAxis>& axis);
+
+// ---- wiring --------------------------------------------------------------------------------
+
+// Installs the statistics engine in the data matrix's service hooks (reset of the working
+// list, column statistics over sample lists, line statistics). Done when the library loads;
+// calling it again is harmless. True.
+bool STServicesInstall();
