@@ -33,33 +33,30 @@ namespace {
 // Pages are rendered at this resolution and scaled onto the printer's page.
 constexpr double kRenderDpi = 300.0;
 
-bool isExecutableFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
+bool openWithDesktop(const QUrl& url) { return url.isValid() && QDesktopServices::openUrl(url); }
 
-bool openWithDesktop(const QString& target)
-{
-    const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath())
-                                               : QUrl::fromUserInput(target);
-    return url.isValid() && QDesktopServices::openUrl(url);
-}
-
-// The shell's Open verb with the arguments (which only a program takes).
+// The shell's Open verb with the arguments (which only a program takes): an existing file is
+// started when executable and otherwise opened by the desktop; a bare name is looked up on the
+// PATH; an address with a scheme ("https:", "mailto:") goes to the desktop; a missing file fails.
 bool shellOpen(const QString& target, const QStringList& arguments = QStringList())
 {
     if (target.trimmed().isEmpty())
         return false;
-    if (isExecutableFile(target))
-        return QProcess::startDetached(target, arguments);
-    // A bare program name is looked up on the PATH, as the shell does.
-    if (!target.contains(u'/') && !QFileInfo::exists(target)) {
+    const QFileInfo file(target);
+    if (file.exists()) {
+        if (file.isFile() && file.isExecutable())
+            return QProcess::startDetached(file.absoluteFilePath(), arguments);
+        return openWithDesktop(QUrl::fromLocalFile(file.absoluteFilePath()));
+    }
+    if (!target.contains(u'/')) {
         const QString found = QStandardPaths::findExecutable(target);
         if (!found.isEmpty())
             return QProcess::startDetached(found, arguments);
     }
-    return openWithDesktop(target);
+    const QUrl url(target, QUrl::StrictMode);
+    if (url.scheme().size() < 2) // no scheme: a path that does not exist
+        return false;
+    return openWithDesktop(url);
 }
 
 QString unquoted(QString text)
@@ -127,7 +124,8 @@ bool clsUtilix::DocPrint(const QString& strDocument)
         if (!QFileInfo(file).isFile())
             return false;
         if (!isPdf(file))
-            return openWithDesktop(file); // the desktop offers no print verb for other documents
+            // The desktop offers no print verb: other documents are opened (never run).
+            return openWithDesktop(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
             return false;
