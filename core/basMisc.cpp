@@ -14,8 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QThread>
 
 #include <pugixml.hpp>
 
@@ -239,9 +237,8 @@ bool MCPRExternal()
             if (writer)
                 writer(utx.FilFolder(program), INIValueGet(209, 1).ToDouble() == 1);
         }
-        QThread::msleep(1000);
-        // Started as a program with no arguments, never through a shell command line.
-        QProcess::startDetached(program, QStringList(), utx.FilFolder(program));
+        utx.Pause(1);
+        utx.WebPageOpen(program); // an executable is started as a program, never through a shell
         return true;
     });
 }

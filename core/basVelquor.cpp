@@ -198,7 +198,7 @@ bool VQPRInitialize()
             ps.DebugMode = true;
 
         tpWinVersionGroup version;                             // 8
-        version.BuildNo = "7601"; // TEMP until Utilix has OSGetWinVersion
+        gUtilix->OSGetWinVersion(version);
         ps.WinVersion.PlatformID = version.PlatformID;
         ps.WinVersion.VersionName = version.VersionName;
         ps.WinVersion.VersionNo = version.VersionNo;

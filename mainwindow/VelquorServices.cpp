@@ -3,6 +3,7 @@
 #include "DataMatrixGlobals.h"
 #include "GridInfo.h"
 #include "basDataInterface.h"
+#include "basDataInterfaceFile.h"
 #include "basMiscFormDesign.h"
 #include "basTemplate.h"
 #include "basVelquor.h"
@@ -20,6 +21,7 @@ void VQPRServicesInstall()
     svc.DataMatrixRelease = [] { gDataMatrix.reset(); };
     svc.SpecMatrixRelease = [] { gSpecMatrix.reset(); };
     svc.DIDTFormatEuroNAMismatch = &DIDTFormatEuroNAMismatch;
+    svc.DIMXSaveCIFile = &DIMXSaveCIFile;
     svc.TMInitialize = &TMInitialize;
     svc.TemplateSoftwareType = [] { return TemplateSettings().Type; };
     svc.ControlsCreate = [] { gControls = std::make_shared<clsControls>(); };

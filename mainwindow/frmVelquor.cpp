@@ -3,6 +3,7 @@
 #include "ProgramState.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
+#include "basDataInterfaceFile.h"
 #include "basMisc.h"
 #include "basMiscWindows.h"
 #include "basSettings.h"
@@ -62,15 +63,23 @@ bool frmVelquor::VQ_FormActivate()
             MCMsgBox(QStringLiteral("Load Errors"), ps.PendingMessages, mbInformation);
             ps.PendingMessages.clear();
         }
+        // The session file named on the command line.
+        if (!ps.SessionFile.isEmpty()) {
+            DIMXOpen(ps.SessionFile, false, false);
+            VQ_FormTitleSet();
+        }
     });
 }
 
 bool frmVelquor::VQ_FormUnload()
 {
-    return vq::TrapOk(QStringLiteral("frmVelquor: VQ_FormUnload"), [&] {
+    // An error is reported and the unload goes on; only a cancel at the save question stops it.
+    return vq::Trap(QStringLiteral("frmVelquor: VQ_FormUnload"), true, [&] {
         if (isMinimized())
             setWindowState(Qt::WindowMaximized);
         ProgramState& ps = gProgramState();
+        if ((ps.DataChanged || ps.SpecChanged) && !DIMXSaveQuery())
+            return false;
         ps.Closing = true;
         if (m_actionReturnEvent == 0)
             m_actionReturnEvent = arCancel;
@@ -81,6 +90,7 @@ bool frmVelquor::VQ_FormUnload()
             VQPRShutdown();
         }
         QApplication::processEvents();
+        return true;
     });
 }
 
@@ -95,11 +105,11 @@ bool frmVelquor::event(QEvent* event)
 
 void frmVelquor::closeEvent(QCloseEvent* event)
 {
-    // An error inside the unload is reported and the window still closes.
-    if (!m_unloaded) {
-        m_unloaded = true;
-        VQ_FormUnload();
+    if (!m_unloaded && !VQ_FormUnload()) {
+        event->ignore();
+        return;
     }
+    m_unloaded = true;
     event->accept();
 }
 

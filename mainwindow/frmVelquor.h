@@ -1,7 +1,8 @@
 #pragma once
 // The main window "Velquor Dovrane". For now its shell only: the load restores its placement,
-// the first activation shows the messages queued during start-up ("Load Errors"), and the
-// unload stores the placement and runs the shutdown road. Closing it ends the program.
+// the first activation shows the messages queued during start-up ("Load Errors") and opens the
+// session file named on the command line, and the unload asks to save unsaved data, stores the
+// placement and runs the shutdown road. Closing it ends the program.
 
 #include <QMainWindow>
 

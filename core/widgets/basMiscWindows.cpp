@@ -22,11 +22,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
-#include <QThread>
 #include <QUrl>
 
 #include <cmath>
@@ -358,8 +356,8 @@ bool MCExcelModuleInstalledStatus(bool quiet)
             const QString folder = gProgramState().ProgramFolder;
             QDir::setCurrent(folder);
             PathSetToApp();
-            QProcess::startDetached(Utilix().PathBuild(folder, QStringLiteral("DllRegister.bat")), QStringList(), folder);
-            QThread::msleep(2000);
+            Utilix().ProgramOpen(Utilix().PathBuild(folder, QStringLiteral("DllRegister.bat")));
+            Utilix().Pause(2);
         }
         return true;
     });

@@ -6,6 +6,7 @@
 #include "Units.h"
 #include "basMisc.h"
 #include "basMiscWindows.h"
+#include "clsUtilixTypes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -150,8 +151,9 @@ bool frmMsgBox::MB_FormTypeInitialize()
         if (!m_title.isEmpty())
             setWindowTitle(m_title);
 
-        // Newer systems wrap the text inside the box; older ones kept long lines whole.
-        if (gProgramState().WinVersion.BuildNo > 7000) {
+        // Newer systems wrap the text inside the box; older Windows builds kept long lines whole.
+        const ProgramWinVersion& os = gProgramState().WinVersion;
+        if (os.PlatformID == kPlatformLinux || os.BuildNo > 7000) {
             m_rtfMsg->setLineWrapMode(QTextEdit::FixedPixelWidth);
             m_rtfMsg->setLineWrapColumnOrWidth(qRound(vq::TwipsToPixelsX(6250)));
         } else {

@@ -75,6 +75,16 @@ protected:
         return nullptr;
     }
     QString inProg(const QString& relative) const { return QDir(prog).filePath(relative); }
+    // A complete set of named settings files and an earlier run's main settings, so start-up
+    // itself shows and queues nothing.
+    void makeLaterRun()
+    {
+        for (const char* file : {"Data/Form Designs/AIAG CFG-1003 4thEd - Portrait.VQF",
+                                 "Data/Projects/Default Project.VQP", "Data/Templates/PC-DMIS.VQT"})
+            ASSERT_TRUE(vqtest::WriteFile(inProg(file), "[Main]\r\n"));
+        ASSERT_TRUE(vqtest::WriteFile(inProg("Data/Velquor.ini"),
+                                      ("[Main]\r\nVersion ID=" + ECVersionText() + "\r\n").toLatin1()));
+    }
 
     QString prog;
     QStringList errors;
@@ -125,12 +135,7 @@ TEST_F(StartupTest, FirstRunAsksForTheTemplateAndClosingTheMainWindowWritesTheSe
 
 TEST_F(StartupTest, MessagesRaisedBeforeTheMainWindowShowInOneLoadErrorsBox)
 {
-    // A complete set of named settings files, so start-up itself queues nothing.
-    for (const char* file : {"Data/Form Designs/AIAG CFG-1003 4thEd - Portrait.VQF",
-                             "Data/Projects/Default Project.VQP", "Data/Templates/PC-DMIS.VQT"})
-        ASSERT_TRUE(vqtest::WriteFile(inProg(file), "[Main]\r\n"));
-    ASSERT_TRUE(vqtest::WriteFile(inProg("Data/Velquor.ini"),
-                                  ("[Main]\r\nVersion ID=" + ECVersionText() + "\r\n").toLatin1()));
+    makeLaterRun();
     MCMsgBox("One", "first message");
     MCMsgBox("Two", "second message", mbCritical);
     MCMsgBox("Three", "third message", mbYesNo);
@@ -143,6 +148,32 @@ TEST_F(StartupTest, MessagesRaisedBeforeTheMainWindowShowInOneLoadErrorsBox)
     EXPECT_EQ(box.text, "third message\r\n\r\nsecond message\r\n\r\nfirst message");
     EXPECT_TRUE(gProgramState().PendingMessages.isEmpty());
     ASSERT_NE(mainWindow(), nullptr);
+}
+
+TEST_F(StartupTest, UnsavedDataAreAskedForAndCancelKeepsTheProgramRunning)
+{
+    makeLaterRun();
+    ASSERT_TRUE(VQPRInitialize());
+    QMainWindow* window = mainWindow();
+    ASSERT_NE(window, nullptr);
+    const QByteArray before = vqtest::ReadFile(inProg("Data/Velquor.ini"));
+    INIValueSet(0, "1500,1200,6000,4500,0");
+    gProgramState().DataChanged = true;
+
+    DialogTestHook::Push(DialogTestHook::Click("cmdAction(2)")); // Cancel
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(gProgramState().Closing);
+    EXPECT_EQ(vqtest::ReadFile(inProg("Data/Velquor.ini")), before);
+    ASSERT_NE(gUtilix, nullptr);
+
+    DialogTestHook::Push(DialogTestHook::Click("cmdAction(1)")); // No
+    window->close();
+    EXPECT_EQ(mainWindow(), nullptr);
+    EXPECT_TRUE(gProgramState().Closing);
+    EXPECT_NE(vqtest::ReadFile(inProg("Data/Velquor.ini")), before);
+    ASSERT_EQ(DialogTestHook::ShownDialogs().size(), 2u);
+    EXPECT_EQ(DialogTestHook::ShownDialogs()[0].text, "Do you want to save the current data?");
 }
 
 } // namespace
