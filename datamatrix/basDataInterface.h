@@ -52,7 +52,8 @@ struct DIServiceHooks {
     // Merging (template settings): overwrite-on-merge flag of nominal (0), plus (1) and minus (2)
     // tolerance; merging of section title and note (DISNTAction); chart and statistics
     // selection defaults of a new feature (DIMXCHSetDefault, DIMXSTSetDefault).
-    // Unsets: no overwrite, titles and notes kept, no defaults.
+    // Unsets: the template's settings (AxisIDOverwriteActive, DISNTAction, DIMXCHSetDefault and
+    // DIMXSTSetDefault of basDataInterfaceMerge.h).
     std::function<bool(long quantity)> OverwriteOnMerge;
     std::function<void(clsFeature& existing, const clsFeature& incoming)> SectionNoteTitleMerge;
     std::function<void(clsFeature& feature)> SelectionDefaults;

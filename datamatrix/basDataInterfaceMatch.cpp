@@ -25,10 +25,11 @@ bool partUsed(long settingID, long element)
     return !v.IsEmpty() && DataNumber::ToNumber(v, &d) && d == 1;
 }
 
-// A nominal or tolerance as it goes into a match ID: numbers with six decimals and a point.
+// A nominal or tolerance as it goes into a match ID: numbers with six decimals and a point,
+// whatever the display options, so "10" and "10.00" of two reports give the same match ID.
 QString matchNumber(const vq::Variant& value)
 {
-    const vq::Variant f = DIDTValueFormat(value, true, false, QStringLiteral("0.000000"), false, true);
+    const vq::Variant f = DIDTValueFormat(value, true, false, QStringLiteral("0.000000"), true, true);
     return f.IsEmpty() ? value.ToString() : f.ToString();
 }
 

@@ -50,6 +50,9 @@ public:
     vq::Variant SampleEnum(bool includeMaster) const;
     bool SampleExists(const QString& sampleID) const;
     bool SampleNewAdd(const std::shared_ptr<clsSampleNew>& sampleNew, bool skipMatchCheck);
+    // Builds every feature's match ID afresh, numbers equal match IDs 1, 2, ... in feature
+    // order and registers the features anew in the match index.
+    bool FeatureMatchIDsRenumber();
     bool SampleRemove(const QString& sampleID);
 
     // PPAP links: the feature and axis of this matrix with the given match IDs and occurrences.

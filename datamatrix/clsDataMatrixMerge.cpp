@@ -5,6 +5,7 @@
 
 #include "RuntimeError.h"
 #include "basDataInterface.h"
+#include "basDataInterfaceMerge.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 #include "clsFeature.h"
@@ -31,8 +32,14 @@ QString clsDataMatrix::FeatureAdd(std::shared_ptr<clsFeature> feature, bool clea
         const QString id = FeatureIDGetNext();
         m_featureMatchIndex.Add(key, id); // a key registered twice raises and the feature is not added
         m_features.Add(id, feature);
-        if (selectionOnNew && DIServices().SelectionDefaults)
-            DIServices().SelectionDefaults(*feature);
+        if (selectionOnNew) {
+            if (DIServices().SelectionDefaults) {
+                DIServices().SelectionDefaults(*feature);
+            } else {
+                DIMXCHSetDefault(feature);
+                DIMXSTSetDefault(feature);
+            }
+        }
         return id;
     });
 }
@@ -43,6 +50,11 @@ void clsDataMatrix::featureMerge(clsFeature& existing, const clsFeature& incomin
     const DIServiceHooks& hooks = DIServices();
     if (hooks.SectionNoteTitleMerge)
         hooks.SectionNoteTitleMerge(existing, incoming);
+    else
+        DISNTAction(existing, incoming);
+    bool overwriteLimit[3];
+    for (long q = 0; q < 3; ++q)
+        overwriteLimit[q] = hooks.OverwriteOnMerge ? hooks.OverwriteOnMerge(q) : AxisIDOverwriteActive(q);
     for (const QString& incomingID : incoming.AxisKeys()) {
         if (incomingID == kProfileWorstCaseAxisID)
             continue;
@@ -56,7 +68,7 @@ void clsDataMatrix::featureMerge(clsFeature& existing, const clsFeature& incomin
         bool limitsChanged = false;
         for (long q = 0; q < 3; ++q) {
             const vq::Variant value = axis->AxisInfoStored(3 + q);
-            if (hooks.OverwriteOnMerge && hooks.OverwriteOnMerge(q) && !value.SameAs(target->AxisInfoStored(3 + q))) {
+            if (overwriteLimit[q] && !value.SameAs(target->AxisInfoStored(3 + q))) {
                 target->setAxisInfo(3 + q, value);
                 limitsChanged = true;
             }
@@ -95,6 +107,43 @@ bool clsDataMatrix::SampleNewAdd(const std::shared_ptr<clsSampleNew>& sampleNew,
                 bool noSelection = false;
                 FeatureAdd(sampleNew->Feature(id.ToString()), false, skipMatchCheck, false, noSelection);
             }
+        }
+        return true;
+    });
+}
+
+bool clsDataMatrix::FeatureMatchIDsRenumber()
+{
+    return vq::Trap(QStringLiteral("clsDataMatrix: FeatureMatchIDsRenumber"), false, [&] {
+        vq::Dictionary<long> counter;
+        m_featureMatchIndex.RemoveAll();
+        for (const QString& id : m_features.Keys()) {
+            const std::shared_ptr<clsFeature> feature = m_features.Value(id);
+            const QString matchID = DIFTMatchIDCreate(feature);
+            const long occurrence = ++counter.Item(matchID);
+            feature->setFeatureInfo(0, matchID);
+            feature->setFeatureInfo(1, vq::Variant(static_cast<int>(occurrence)));
+            m_featureMatchIndex.Add(MatchKey(feature->FeatureInfo(0), feature->FeatureInfo(1)), id);
+        }
+        return true;
+    });
+}
+
+bool clsFeature::AxisMatchIDsRenumber()
+{
+    return vq::Trap(QStringLiteral("clsFeature: AxisMatchIDsRenumber"), false, [&] {
+        m_axisMatchCounter.RemoveAll();
+        for (const QString& id : m_axes.Keys()) {
+            const std::shared_ptr<clsAxis> axis = m_axes.Value(id);
+            if (id == kProfileWorstCaseAxisID) {
+                axis->setAxisInfo(0, kProfileWorstCaseAxisID);
+                axis->setAxisInfo(1, vq::Variant(1));
+                continue;
+            }
+            const QString matchID = DIAXMatchIDCreate(axis);
+            const long occurrence = ++m_axisMatchCounter.Item(matchID);
+            axis->setAxisInfo(0, matchID);
+            axis->setAxisInfo(1, vq::Variant(static_cast<int>(occurrence)));
         }
         return true;
     });

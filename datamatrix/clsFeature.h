@@ -38,6 +38,9 @@ public:
     // The axis of a "matchID,occurrence" key; "" when none.
     QString AxisMatchIDGetAxis(const QString& matchKey) const;
     bool AxisRemove(const QString& axisID);
+    // Builds every axis's match ID afresh and numbers equal match IDs 1, 2, ... in axis order
+    // (the worst case keeps "AXPofileWC" and 1); the match counters start over.
+    bool AxisMatchIDsRenumber();
     vq::Variant BPInfoEnum() const;
     bool BPInfoRemove();
     bool PPAPIDExists() const;

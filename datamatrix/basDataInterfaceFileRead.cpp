@@ -1,0 +1,504 @@
+// Opening a session file: the native reader, the dispatch of XML and older ".vdm" files, the
+// merge into the data matrix, the switch to the file's template while reading, and the lock.
+
+#include "basDataInterfaceFile.h"
+#include "basDataInterfaceFileInternal.h"
+
+#include "DataMatrixGlobals.h"
+#include "DataNumber.h"
+#include "RuntimeError.h"
+#include "SpecState.h"
+#include "TextCodec1252.h"
+#include "basDataInterface.h"
+#include "basDataInterfaceMerge.h"
+#include "clsActual.h"
+#include "clsAxis.h"
+#include "clsDataMatrix.h"
+#include "clsFeature.h"
+#include "clsPrintJobAxis.h"
+#include "clsSample.h"
+#include "clsSampleNew.h"
+
+#include "ProgramState.h"
+#include "basMisc.h"
+#include "basSettings.h"
+#include "basVelquor.h"
+#include "clsUtilix.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+enum class Tag { None, HD, DM, SM, SMR, FT, AX, AC, PL, IM, SDM, SSM, SSMR, SFT, SAX, SAC, SPL, SIM };
+
+Tag tagOf(QStringView field)
+{
+    static const QHash<QString, Tag> tags{
+        {QStringLiteral("HD:"), Tag::HD},     {QStringLiteral("DM:"), Tag::DM},   {QStringLiteral("SM:"), Tag::SM},
+        {QStringLiteral("SMR:"), Tag::SMR},   {QStringLiteral("FT:"), Tag::FT},   {QStringLiteral("AX:"), Tag::AX},
+        {QStringLiteral("AC:"), Tag::AC},     {QStringLiteral("PL:"), Tag::PL},   {QStringLiteral("IM:"), Tag::IM},
+        {QStringLiteral("SDM:"), Tag::SDM},   {QStringLiteral("SSM:"), Tag::SSM}, {QStringLiteral("SSMR:"), Tag::SSMR},
+        {QStringLiteral("SFT:"), Tag::SFT},   {QStringLiteral("SAX:"), Tag::SAX}, {QStringLiteral("SAC:"), Tag::SAC},
+        {QStringLiteral("SPL:"), Tag::SPL},   {QStringLiteral("SIM:"), Tag::SIM},
+    };
+    if (field.size() < 3 || field.size() > 5 || field.back() != u':')
+        return Tag::None;
+    return tags.value(field.toString(), Tag::None);
+}
+
+// The data twin of a specification tag.
+Tag dataTwin(Tag tag)
+{
+    switch (tag) {
+    case Tag::SDM: return Tag::DM;
+    case Tag::SSM: return Tag::SM;
+    case Tag::SSMR: return Tag::SMR;
+    case Tag::SFT: return Tag::FT;
+    case Tag::SAX: return Tag::AX;
+    case Tag::SAC: return Tag::AC;
+    case Tag::SPL: return Tag::PL;
+    case Tag::SIM: return Tag::IM;
+    default: return tag;
+    }
+}
+
+// One record: its value fields (the tag removed).
+struct Record {
+    QList<QStringView> fields;
+    qsizetype Count() const { return fields.size(); }
+    bool Has(qsizetype k) const { return k < fields.size(); }
+    bool Unset(qsizetype k) const { return !Has(k) || fields[k] == u"~"; }
+    QString Text(qsizetype k) const
+    {
+        if (!Has(k))
+            return QString();
+        QString t = fields[k].toString();
+        if (t.contains(QLatin1String("[TAB]")))
+            t.replace(QLatin1String("[TAB]"), QLatin1String("\t"));
+        return t;
+    }
+    // A value as stored: "~" and a missing field give Empty.
+    vq::Variant Value(qsizetype k) const { return Unset(k) ? vq::Variant() : vq::Variant(Text(k)); }
+    QString Raw(qsizetype k) const { return Has(k) ? fields[k].toString() : QString(); }
+};
+
+QString wholeText(const QString& text)
+{
+    return QString::number(static_cast<long long>(DataNumber::Val(text)));
+}
+
+QString linkKey(const QString& featureMatch, const QString& featureOccurrence, const QString& axisMatch,
+                const QString& axisOccurrence)
+{
+    return featureMatch + QStringLiteral("ID") + wholeText(featureOccurrence) + QStringLiteral("ID") + axisMatch +
+           QStringLiteral("ID") + wholeText(axisOccurrence);
+}
+
+// A template name that names a template file of the template folder and nothing else.
+bool templateUsable(const QString& name)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name)
+        if (forbidden.contains(c) || c.unicode() < 32)
+            return false;
+    const ProgramState& ps = gProgramState();
+    return QFileInfo(ps.SettingsFolder[2] + QLatin1Char('/') + name + QLatin1Char('.') + ps.SettingsExtension[2])
+        .isFile();
+}
+
+void templateMakeCurrent(const QString& name)
+{
+    gProgramState().SettingsName[2] = name;
+    INISettingsLoad(2, true);
+    if (gVQPRServices().TMInitialize)
+        gVQPRServices().TMInitialize();
+}
+
+// The template in use when the open started comes back on every path.
+struct TemplateRestore {
+    QString starting = gProgramState().SettingsName[2];
+    ~TemplateRestore()
+    {
+        if (gProgramState().SettingsName[2] != starting)
+            templateMakeCurrent(starting);
+    }
+};
+
+class MatrixReader {
+public:
+    std::shared_ptr<clsDataMatrix> matrix = std::make_shared<clsDataMatrix>();
+    QString kind;
+    double version = 0;
+
+    // Reads the file; false when it could not be read for lack of permission.
+    bool Read(const QString& path)
+    {
+        if (difile::LockProbe(path, false) == vq::errPermissionDenied)
+            return false;
+        QFile file(path);
+        if (!QFileInfo(path).isReadable())
+            return false;
+        if (!file.open(QIODevice::ReadOnly))
+            vq::Raise(vq::errPathFileAccess, file.errorString());
+        const QString text = vq::DecodeAnsi(file.readAll());
+        file.close();
+        parse(text);
+        return true;
+    }
+
+private:
+    // Records end at the line whose last field is a known tag; the lines of a record whose
+    // values hold line breaks are joined with CR LF. Only the newest line is ever looked at,
+    // so reading stays linear in the size of the file.
+    void parse(const QString& text)
+    {
+        QString joined;
+        bool continuing = false;
+        const qsizetype n = text.size();
+        for (qsizetype pos = 0; pos < n && !m_stop;) {
+            qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
+            const qsizetype next = end < 0 ? n : end + 1;
+            if (end < 0)
+                end = n;
+            qsizetype lineEnd = end;
+            if (lineEnd > pos && text[lineEnd - 1] == u'\r')
+                --lineEnd;
+            const QStringView line = QStringView(text).mid(pos, lineEnd - pos);
+            pos = next;
+            const qsizetype lastTab = line.lastIndexOf(u'\t');
+            const bool tagged = (lastTab >= 0 || !continuing) && tagOf(line.mid(lastTab + 1)) != Tag::None;
+            if (!continuing && tagged) {
+                dispatch(line);
+                continue;
+            }
+            if (continuing)
+                joined += kCrLf;
+            joined += line;
+            continuing = true;
+            if (tagged) {
+                dispatch(QStringView(joined));
+                joined.clear();
+                continuing = false;
+            }
+        }
+    }
+
+    void dispatch(QStringView text)
+    {
+        Record r;
+        r.fields = text.split(u'\t');
+        Tag tag = tagOf(r.fields.back());
+        r.fields.removeLast();
+        if (!m_specPart)
+            tag = dataTwin(tag);
+        switch (tag) {
+        case Tag::HD: header(r); break;
+        case Tag::DM: notes(r, *matrix); break;
+        case Tag::SDM: notes(r, *gSpecMatrix); break;
+        case Tag::SM: case Tag::SSM: sample(r); break;
+        case Tag::SMR: case Tag::SSMR: sampleReport(r, tag == Tag::SSMR); break;
+        case Tag::FT: case Tag::SFT: feature(r, tag == Tag::SFT); break;
+        case Tag::AX: case Tag::SAX: axis(r, tag == Tag::SAX); break;
+        case Tag::AC: case Tag::SAC: actual(r, tag == Tag::SAC); break;
+        case Tag::SPL: place(r); break;
+        case Tag::IM: image(r); break;
+        default: break; // "PL:", "SIM:" and unknown records are skipped
+        }
+    }
+
+    void header(const Record& r)
+    {
+        kind = r.Raw(0).toUpper();
+        QString number = kind;
+        if (number.startsWith(QLatin1Char('V')))
+            number.remove(0, 1);
+        version = DataNumber::Val(number);
+        if (version < 1.7) {
+            kind.clear();
+            m_stop = true;
+            return;
+        }
+        if (r.Has(4)) {
+            const long meNumber = static_cast<long>(DataNumber::Val(r.Raw(4)));
+            if (meNumber > gDataMatrix->FeatureIDMECurrentGet())
+                gDataMatrix->FeatureIDMECurrentSet(meNumber);
+        }
+        if (r.Has(5)) {
+            gSpecState().SpecName = r.Raw(5);
+            m_specPart = true;
+        }
+    }
+
+    static void notes(const Record& r, clsDataMatrix& target)
+    {
+        for (qsizetype k = 0; k < 118 && r.Has(k); ++k)
+            if (!r.Unset(k))
+                target.setNoteInfo(static_cast<long>(k + 1), r.Value(k));
+    }
+
+    void sample(const Record& r)
+    {
+        m_staged = std::make_shared<clsSampleNew>();
+        m_stagedFileID = r.Text(0);
+        m_stagedMaster = m_stagedFileID == kSampleMasterID;
+        if (m_stagedMaster && !r.Unset(5)) {
+            const QString name = r.Text(5);
+            if (name != gProgramState().SettingsName[2] && templateUsable(name))
+                templateMakeCurrent(name);
+        }
+        const std::shared_ptr<clsSample> s = m_staged->Sample();
+        for (qsizetype k = 1; k <= 5; ++k)
+            if (!r.Unset(k))
+                s->setFileInfo(static_cast<long>(k), r.Text(k));
+    }
+
+    void sampleReport(const Record& r, bool spec)
+    {
+        if (!m_staged)
+            return;
+        const std::shared_ptr<clsSample> s = m_staged->Sample();
+        for (qsizetype k = 0; k < 28; ++k)
+            if (!r.Unset(k))
+                s->setReportInfo(static_cast<long>(k + 1), r.Value(k));
+        if (spec) {
+            m_staged->setSampleID(QStringLiteral("ID1"));
+            gSpecMatrix->SampleNewAdd(m_staged, false);
+        } else {
+            const QString id = m_stagedMaster ? kSampleMasterID : DISMIDGetNext(false);
+            m_staged->setSampleID(id);
+            if (matrix->SampleNewAdd(m_staged, false))
+                m_sampleMap.insert(m_stagedFileID, id);
+        }
+        m_staged.reset();
+    }
+
+    void feature(const Record& r, bool spec)
+    {
+        auto f = std::make_shared<clsFeature>();
+        for (qsizetype k = 0; k <= 30 && r.Has(k); ++k)
+            if (!r.Unset(k))
+                f->setFeatureInfo(static_cast<long>(k), r.Value(k));
+        clsDataMatrix& target = spec ? *gSpecMatrix : *matrix;
+        bool noSelection = false;
+        const QString id = target.FeatureAdd(f, true, false, false, noSelection);
+        (spec ? m_specFeature : m_feature) = id.isEmpty() ? nullptr : target.Feature(id);
+        (spec ? m_specAxis : m_axis).reset();
+        if (!spec) {
+            m_fileFeatureMatch = r.Text(0);
+            m_fileFeatureOccurrence = r.Text(1);
+        }
+    }
+
+    void axis(const Record& r, bool spec)
+    {
+        const std::shared_ptr<clsFeature>& f = spec ? m_specFeature : m_feature;
+        if (!f)
+            return;
+        auto a = std::make_shared<clsAxis>();
+        for (qsizetype k = 0; k <= 50 && r.Has(k); ++k)
+            if (!r.Unset(k))
+                a->setAxisInfo(static_cast<long>(k), r.Value(k));
+        if (!f->AxisAdd(a, f->AxisIDGetNext()))
+            return;
+        (spec ? m_specAxis : m_axis) = a;
+        if (!spec) {
+            auto link = std::make_shared<clsPrintJobAxis>();
+            link->setAxisInfo(3, f->FeatureInfo(0));
+            link->setAxisInfo(4, f->FeatureInfo(1));
+            link->setAxisInfo(5, a->AxisInfo(0));
+            link->setAxisInfo(6, a->AxisInfo(1));
+            m_links.insert(linkKey(m_fileFeatureMatch, m_fileFeatureOccurrence, r.Text(0), r.Text(1)), link);
+            return;
+        }
+        relink(41, [&](long i) { return a->AxisInfo(i); }, [&](long i, const vq::Variant& v) { a->setAxisInfo(i, v); });
+    }
+
+    // A link (feature match ID, occurrence, axis match ID, occurrence at first..first+3) that
+    // names a data axis by its IDs in the file takes that axis's IDs after reading.
+    template <typename Get, typename Set> void relink(long first, Get get, Set set)
+    {
+        const auto found = m_links.constFind(linkKey(get(first).ToString(), get(first + 1).ToString(),
+                                                     get(first + 2).ToString(), get(first + 3).ToString()));
+        if (found == m_links.constEnd())
+            return;
+        const clsPrintJobAxis& link = **found;
+        const bool same = get(first).ToString() == link.AxisInfo(3).ToString() &&
+                          DataNumber::Val(get(first + 1).ToString()) == DataNumber::Val(link.AxisInfo(4).ToString()) &&
+                          get(first + 2).ToString() == link.AxisInfo(5).ToString() &&
+                          DataNumber::Val(get(first + 3).ToString()) == DataNumber::Val(link.AxisInfo(6).ToString());
+        if (same)
+            return;
+        for (long i = 0; i < 4; ++i)
+            set(first + i, link.AxisInfo(3 + i));
+    }
+
+    void actual(const Record& r, bool spec)
+    {
+        const std::shared_ptr<clsAxis>& a = spec ? m_specAxis : m_axis;
+        if (!a)
+            return;
+        QString sampleID = QStringLiteral("ID1");
+        if (!spec) {
+            const auto mapped = m_sampleMap.constFind(r.Text(0));
+            if (mapped == m_sampleMap.constEnd())
+                return; // no sample record in the file: the value is dropped
+            sampleID = *mapped;
+        }
+        auto value = std::make_shared<clsActual>();
+        static constexpr long kIndexes[] = {0, 1, 2, 3, 5, 6, 7};
+        for (qsizetype k = 1; k <= 7 && r.Has(k); ++k)
+            if (!r.Unset(k))
+                value->setActualInfo(kIndexes[k - 1], r.Value(k));
+        a->ActualAdd(value, sampleID, true);
+    }
+
+    void place(const Record& r)
+    {
+        if (!m_specAxis)
+            return;
+        auto p = std::make_shared<clsPrintJobAxis>();
+        for (qsizetype k = 0; k <= 8 && r.Has(k); ++k)
+            if (!r.Unset(k))
+                p->setAxisInfo(static_cast<long>(k), r.Value(k));
+        m_specAxis->AxisPlaceAdd(p, m_specAxis->AxisPlaceIDGetNext());
+        relink(3, [&](long i) { return p->AxisInfo(i); }, [&](long i, const vq::Variant& v) { p->setAxisInfo(i, v); });
+    }
+
+    void image(const Record& r)
+    {
+        const QString slot = r.Text(0);
+        if (slot.size() != 4 || !slot.startsWith(QLatin1String("IM")) || !slot[2].isDigit() || !slot[3].isDigit())
+            return;
+        const long n = slot.mid(2).toLong();
+        if (n >= 1 && n <= 30 && !r.Unset(1))
+            matrix->setImageInfo(n, r.Value(1));
+    }
+
+    bool m_stop = false;
+    bool m_specPart = false;
+    std::shared_ptr<clsSampleNew> m_staged;
+    QString m_stagedFileID;
+    bool m_stagedMaster = false;
+    QHash<QString, QString> m_sampleMap;
+    QHash<QString, std::shared_ptr<clsPrintJobAxis>> m_links;
+    std::shared_ptr<clsFeature> m_feature, m_specFeature;
+    std::shared_ptr<clsAxis> m_axis, m_specAxis;
+    QString m_fileFeatureMatch, m_fileFeatureOccurrence;
+};
+
+bool openBody(QString path, bool askFile, bool merge)
+{
+    ProgramState& ps = gProgramState();
+    if (ps.Closing)
+        return false;
+    if (!merge && (ps.DataChanged || ps.SpecChanged) && !DIMXSaveQuery())
+        return false;
+    if (path.isEmpty() || askFile) {
+        path = DIMXOpenSaveDialog(QString(), false, merge);
+        if (path.isEmpty())
+            return false;
+    }
+    clsUtilix& utx = Utilix();
+    if (!utx.FilExists(path, true))
+        return false;
+    if (!merge) {
+        DIMXClear(false);
+        DISXClear(false);
+    }
+    difile::Busy busy;
+    TemplateRestore restore;
+    if (!merge)
+        DIMXFileClose();
+    difile::ConvertedSessionSet(QString());
+
+    MatrixReader reader;
+    bool permissionError = false;
+    const QString type = utx.FilType(path).toLower();
+    if (type == QLatin1String("xml") || type == QLatin1String("vdm")) {
+        const bool xml = type == QLatin1String("xml");
+        const auto& read = xml ? DIFileServices().OpenXML : DIFileServices().OpenPPAP;
+        if (difile::LockProbe(path, false) == vq::errPermissionDenied)
+            permissionError = true;
+        else if (read)
+            read(path, *reader.matrix);
+        reader.kind = xml ? QStringLiteral("XML") : QStringLiteral("PPAP");
+        reader.version = xml ? 999 : 777;
+        merge = false;
+    } else {
+        permissionError = !reader.Read(path);
+    }
+
+    clsDataMatrix& read = *reader.matrix;
+    const bool hasSamples = read.SampleCount(false) > 0;
+    const bool valid = !reader.kind.isEmpty() && (hasSamples || gSpecMatrix->FeatureCount() > 0);
+    if (valid) {
+        const bool xml = reader.kind == QLatin1String("XML");
+        if ((xml || reader.version < 1.8) && hasSamples)
+            DIMXBonusApplicableAXSet(read);
+        if (hasSamples) {
+            bool noSelection = false;
+            DIMXMerge(*gDataMatrix, read, noSelection);
+        }
+        DIDTMUpdateExists();
+        if ((xml || reader.version < 1.9) && !merge && hasSamples)
+            DIMXSTSetDefault();
+        if (merge)
+            ps.DataChanged = true;
+        if (reader.kind == QLatin1String("PPAP")) {
+            if (path.right(4).compare(QLatin1String(".vdm"), Qt::CaseInsensitive) == 0)
+                path = path.left(path.size() - 4) + QStringLiteral(".vqm");
+            ps.DataChanged = true;
+            if (QFileInfo(path).exists())
+                difile::ConvertedSessionSet(path);
+        }
+    } else {
+        MCMsgBox(permissionError ? QStringLiteral("File in Use") : QStringLiteral("Invalid Data"),
+                 (permissionError ? QStringLiteral("Can not open file.  Selected file is already in use:")
+                                  : QStringLiteral("Can not open file.  No valid data found in file:")) +
+                     kCrLf + kCrLf + path,
+                 mbExclamation);
+        path.clear();
+        DIDTMUpdateExists();
+    }
+    // A merge adds to the session: the session file stays the one that was open.
+    if (!merge)
+        ps.SessionFile = path;
+    if (DIServices().DataFileUpdate)
+        DIServices().DataFileUpdate();
+
+    if (!valid || reader.kind == QLatin1String("XML") || merge || !utx.FilExists(ps.SessionFile))
+        return true;
+    const long lockError = difile::LockTake(ps.SessionFile);
+    if (lockError == vq::errPermissionDenied)
+        permissionError = true;
+    else if (lockError != 0)
+        vq::ReportError(lockError, vq::ErrorDescription(lockError), QStringLiteral("basDataInterface: DIMXOpen"));
+    if (permissionError)
+        MCMsgBox(QStringLiteral("File Lock Error"),
+                 QStringLiteral("Can not lock file.  File may already be in use:") + kCrLf + kCrLf + ps.SessionFile,
+                 mbExclamation);
+    return true;
+}
+
+} // namespace
+
+bool DIMXOpen(const QString& path, bool askFile, bool merge)
+{
+    try {
+        return openBody(path, askFile, merge);
+    } catch (const vq::RuntimeError& e) {
+        vq::ReportError(e.Number(), e.Description(), QStringLiteral("basDataInterface: DIMXOpen"));
+    } catch (const std::exception& e) {
+        vq::ReportError(vq::errInvalidCall, QString::fromUtf8(e.what()), QStringLiteral("basDataInterface: DIMXOpen"));
+    }
+    MCMsgBox(QStringLiteral("Open Data"), QStringLiteral("An unknown error occurred loading specified file."),
+             mbCritical);
+    return false;
+}

@@ -1,0 +1,183 @@
+// Files written beside others: the pictures of the data matrix next to its session file, and
+// the job-information file "VQ_JobInfo.txt" of the outside program.
+
+#include "basDataInterfaceFile.h"
+
+#include "DataMatrixGlobals.h"
+#include "DataNumber.h"
+#include "PictureBox.h"
+#include "RuntimeError.h"
+#include "TextCodec1252.h"
+#include "basDataInterface.h"
+#include "clsActual.h"
+#include "clsAxis.h"
+#include "clsDataMatrix.h"
+#include "clsFeature.h"
+#include "clsSample.h"
+
+#include "ProgramState.h"
+#include "basMisc.h"
+#include "basSettings.h"
+#include "basVelquor.h"
+#include "clsUtilix.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kChartLink = QStringLiteral("[CHI]");
+const QString kClipboard = QStringLiteral("[CB]");
+
+// One spelling of a path for comparisons (the file need not exist).
+QString samePathKey(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+// The file a slot points at ("" for none or a chart link).
+QString slotFile(const QString& slot)
+{
+    if (slot.isEmpty() || slot.startsWith(kChartLink))
+        return QString();
+    return slot.startsWith(kClipboard) ? slot.mid(kClipboard.size()) : slot;
+}
+
+QString reportItemName(long item)
+{
+    if (DIServices().ReportItemName)
+        return DIServices().ReportItemName(item);
+    return INIValueGet(21, item).ToString().section(QLatin1Char(','), 0, 0);
+}
+
+QString text(const vq::Variant& v)
+{
+    return v.IsEmpty() || v.IsNull() ? QString() : v.ToString();
+}
+
+QString jobInfoText(bool withFeatures)
+{
+    QString out = QStringLiteral("V1.0") + kCrLf;
+    const std::shared_ptr<clsSample> master = gDataMatrix->Sample(kSampleMasterID);
+    for (long b = 1; b <= 28; ++b)
+        out += QStringLiteral("RI") + QString::number(b) + QLatin1Char('\t') + reportItemName(b) + QLatin1Char('\t') +
+               (master ? text(master->ReportInfo(b)) : QString()) + QLatin1Char('\t') + kCrLf;
+    if (!withFeatures)
+        return out;
+    long number = 0;
+    for (const QString& featureID : gDataMatrix->FeatureKeys()) {
+        const std::shared_ptr<clsFeature> feature = gDataMatrix->Feature(featureID);
+        out += QStringLiteral("FT") + QString::number(++number) + QLatin1Char('\t') + text(feature->FeatureInfo(2)) +
+               kCrLf;
+        for (const QString& axisID : feature->AxisKeys()) {
+            if (axisID == kProfileWorstCaseAxisID)
+                continue;
+            const std::shared_ptr<clsAxis> axis = feature->Axis(axisID);
+            std::shared_ptr<clsActual> actual;
+            const vq::Variant value = DIACTGet(actual, axis, QStringLiteral("ID1"));
+            double measured = 0;
+            if (value.IsEmpty() || !DataNumber::ToNumber(value, &measured))
+                measured = 0;
+            out += text(axis->AxisInfo(2)) + QLatin1Char('\t') + text(axis->AxisInfo(3)) + QLatin1Char('\t') +
+                   text(axis->AxisInfo(4)) + QLatin1Char('\t') + text(axis->AxisInfo(5)) + QLatin1Char('\t') +
+                   DataNumber::ToText(vq::Variant(measured)) + kCrLf;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString DIMXImageFileBase(const QString& matrixPath, long slot)
+{
+    return vq::Trap(QStringLiteral("basDataInterface: DIMXImageFileBase"), QString(), [&] {
+        clsUtilix& utx = Utilix();
+        return utx.PathBuild(utx.FilFolder(matrixPath), utx.FilName(matrixPath, true)) + QStringLiteral("(IM") +
+               QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')) + QLatin1Char(')');
+    });
+}
+
+bool DIMXSaveImages(const QString& matrixPath)
+{
+    return vq::Trap(QStringLiteral("basDataInterface: DIMXSaveImages"), false, [&] {
+        if (!gProgramState().DataExists)
+            return false;
+        clsUtilix& utx = Utilix();
+        // A file some slot points at is never deleted, whatever its name.
+        QSet<QString> referenced;
+        for (long n = 1; n <= 30; ++n) {
+            const QString file = slotFile(text(gDataMatrix->ImageInfo(n)));
+            if (!file.isEmpty())
+                referenced.insert(samePathKey(file));
+        }
+        bool result = true;
+        for (long n = 1; n <= 30; ++n) {
+            const QString slot = text(gDataMatrix->ImageInfo(n));
+            if (slot.startsWith(kChartLink))
+                continue;
+            QString source;
+            if (slot.startsWith(kClipboard))
+                source = slot.mid(kClipboard.size());
+            else if (!slot.isEmpty() && gProgramState().ImagesSaveRelative)
+                source = slot;
+            const QString base = DIMXImageFileBase(matrixPath, n);
+            for (const char* extension : {".jpg", ".emf", ".wmf"}) {
+                const QString file = base + QLatin1String(extension);
+                if (!utx.FilExists(file) || referenced.contains(samePathKey(file)))
+                    continue;
+                if (!MCFileAction(faDelete, file, QString(), true))
+                    result = false;
+            }
+            if (source.isEmpty())
+                continue;
+            if (!utx.FilExists(source)) {
+                result = false;
+                continue;
+            }
+            vq::PictureBox box;
+            box.setPicture(QImage(source));
+            const QString saved = MCPBSaveImage(box, base, 100);
+            if (saved.isEmpty())
+                result = false;
+            else
+                gDataMatrix->setImageInfo(n, saved);
+        }
+        return result;
+    });
+}
+
+bool DIMXSaveCIFile(const QString& folder, bool withFeatures)
+{
+    QString path;
+    try {
+        clsUtilix& utx = Utilix();
+        if (!gProgramState().DataExists || !utx.FolExists(folder))
+            return false;
+        path = utx.PathBuild(folder, QStringLiteral("VQ_JobInfo.txt"));
+        if (utx.FilExists(path) && utx.FilAttributesGet(path, vbReadOnly))
+            utx.FilAttributesSet(path, 0);
+        if (!vq::WriteAnsiTextFile(path, jobInfoText(withFeatures))) {
+            const QFileInfo target(path);
+            const bool denied = (target.exists() && !target.isWritable()) || !QFileInfo(folder).isWritable();
+            vq::Raise(denied ? vq::errPermissionDenied : vq::errIO);
+        }
+        return true;
+    } catch (const vq::RuntimeError& e) {
+        if (e.Number() == vq::errPermissionDenied) {
+            MCMsgBox(QStringLiteral("File in Use"),
+                     QStringLiteral("Can not save file.  Selected file is already in use:") + kCrLf + kCrLf + path,
+                     mbExclamation);
+            return false;
+        }
+        vq::ReportError(e.Number(), e.Description(), QStringLiteral("basDataInterface: DIMXSaveCIFile"));
+    } catch (const std::exception& e) {
+        vq::ReportError(vq::errInvalidCall, QString::fromUtf8(e.what()), QStringLiteral("basDataInterface: DIMXSaveCIFile"));
+    }
+    MCMsgBox(QStringLiteral("Save Data"), QStringLiteral("An unknown error occurred saving the current file."),
+             mbCritical);
+    return false;
+}
