@@ -128,6 +128,33 @@ TEST_F(EditBoxTest, EscapeRestoresTheTextAndCompletesOnce)
     EXPECT_EQ(completions.size(), 1u);
 }
 
+TEST_F(EditBoxTest, AReopenedEditKeepsTheTextFromBeforeTheRefusedValue)
+{
+    edit(3, 2);
+    single()->setText("bad");
+    key(single(), Qt::Key_Return);
+    ASSERT_EQ(cell(3, 2), "bad");
+    editor->setReEdit(true); // the host refused the value and reopens the editor
+    edit(3, 2);
+    EXPECT_EQ(single()->text(), "bad");
+    EXPECT_EQ(editor->OriginalText(), "r3c2");
+    key(single(), Qt::Key_Escape);
+    EXPECT_EQ(cell(3, 2), "r3c2");
+    editor->setReEdit(false);
+}
+
+TEST_F(EditBoxTest, TrimStringTrimsTheTextReadBack)
+{
+    edit(4, 2);
+    for (const auto& [how, expected] : std::vector<std::pair<int, QString>>{
+             {0, "  x y  "}, {1, "x y  "}, {2, "  x y"}, {3, "x y"}}) {
+        editor->setTrimString(how);
+        single()->setText("  x y  ");
+        EXPECT_EQ(editor->Text(), expected) << how;
+    }
+    editor->EB_TextEditEnd(true);
+}
+
 TEST_F(EditBoxTest, HowTheEditEndsSetsExitKey)
 {
     edit(2, 3);
