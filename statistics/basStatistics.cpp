@@ -184,6 +184,12 @@ const QString& columnStatLabel()
     return label;
 }
 
+const Variant& blankText()
+{
+    static const Variant blank{QString()};
+    return blank;
+}
+
 bool cachedId(long id)
 {
     return (id >= CS_OK && id <= CS_Skewness) || id == CS_PercentOK || id == CS_PercentReject;
@@ -351,14 +357,18 @@ void readListValues(const std::shared_ptr<clsAxis>& axis, ColumnStatCache& c, co
     }
 }
 
-void rebuild(const std::shared_ptr<clsAxis>& axis, const QString& key, const Variant* sampleIDs)
+// The key is taken by value: a rebuild under a new context passes the list's own key.
+void rebuild(const std::shared_ptr<clsAxis>& axis, QString key, const Variant* sampleIDs)
 {
     ColumnStatCache& c = Cache();
     const bool listMode = c.listMode;
+    // In list mode without a list given, the list of the last rebuild is read again.
+    const Variant ids = !listMode ? Variant() : sampleIDs && sampleIDs->IsArray() ? *sampleIDs : c.sampleIDs;
     c.Clear();
     c.listMode = listMode;
+    c.sampleIDs = ids;
     c.keyed = true;
-    c.key = key;
+    c.key = std::move(key);
     c.matchID = axis->AxisInfo(0).ToString();
     c.occurrence = axis->AxisInfo(1).ToString();
     c.axis = axis.get();
@@ -368,10 +378,10 @@ void rebuild(const std::shared_ptr<clsAxis>& axis, const QString& key, const Var
     options.cpuCalc = ps.CPUCalcPosition == 1;
     options.useType = ps.ReportMinMaxMeas;
     options.bonusAxis = DIAXBonusExists(axis);
-    if (!listMode)
+    if (listMode)
+        readListValues(axis, c, ids, options);
+    else
         readAxisValues(axis, c, options);
-    else if (sampleIDs)
-        readListValues(axis, c, *sampleIDs, options);
     c.count = static_cast<long>(c.values.size());
     c.upper = c.count - 1;
     STColumnStatRBar(axis);
@@ -381,6 +391,8 @@ void rebuild(const std::shared_ptr<clsAxis>& axis, const QString& key, const Var
 bool needsRebuild(const std::shared_ptr<clsAxis>& axis, const QString& key)
 {
     const ColumnStatCache& c = Cache();
+    if (key.isEmpty()) // the list as it is, unless it was read under another context
+        return c.keyed && axis.get() == c.axis && c.context != CurrentContext();
     return !c.keyed || c.modeChanged || key != c.key || axis.get() != c.axis || c.context != CurrentContext() ||
            axis->AxisInfo(0).ToString() != c.matchID || axis->AxisInfo(1).ToString() != c.occurrence;
 }
@@ -433,41 +445,41 @@ Variant dispatch(const std::shared_ptr<clsAxis>& axis, long id)
     }
 }
 
+Variant columnStatBody(const std::shared_ptr<clsAxis>& axis, long id, const QString& key, const Variant* sampleIDs)
+{
+    if (!axis)
+        return QString();
+    EnsureContext(axis);
+    ColumnStatCache& c = Cache();
+    const bool cached = cachedId(id);
+    bool readCache = false;
+    if (sampleIDs) {
+        const bool listMode = sampleIDs->IsArray();
+        if (listMode != c.listMode) {
+            c.listMode = listMode;
+            c.modeChanged = true;
+        }
+        readCache = !listMode && cached;
+    }
+    if (readCache) {
+        const Variant stored = axis->ColumnStat(id);
+        if (!stored.IsEmpty())
+            return stored;
+    }
+    if (needsRebuild(axis, key))
+        rebuild(axis, key.isEmpty() ? c.key : key, sampleIDs);
+    const bool worstCaseBlank = blankForWorstCase(id) && StatNumber(axis->AxisInfo(14)) == 5;
+    const Variant computed = worstCaseBlank ? Variant(QString()) : dispatch(axis, id);
+    const Variant& result = computed.IsEmpty() ? blankText() : computed;
+    if (!c.listMode && cached)
+        axis->setColumnStat(id, result);
+    return result;
+}
+
 Variant columnStat(const std::shared_ptr<clsAxis>& axis, long id, const QString& key, const Variant* sampleIDs)
 {
-    return vq::Trap(columnStatLabel(), Variant(), [&]() -> Variant {
-        if (!axis)
-            return QString();
-        EnsureContext(axis);
-        ColumnStatCache& c = Cache();
-        const bool cached = cachedId(id);
-        bool readCache = false;
-        if (sampleIDs) {
-            const bool listMode = sampleIDs->IsArray();
-            if (listMode != c.listMode) {
-                c.listMode = listMode;
-                c.modeChanged = true;
-            }
-            readCache = !listMode && cached;
-        }
-        if (readCache) {
-            const Variant stored = axis->ColumnStat(id);
-            if (!stored.IsEmpty())
-                return stored;
-        }
-        if (!key.isEmpty() && needsRebuild(axis, key))
-            rebuild(axis, key, sampleIDs);
-        Variant result;
-        if (blankForWorstCase(id) && StatNumber(axis->AxisInfo(14)) == 5)
-            result = QString();
-        else
-            result = dispatch(axis, id);
-        if (result.IsEmpty())
-            result = QString();
-        if (!c.listMode && cached)
-            axis->setColumnStat(id, result);
-        return result;
-    });
+    // A failure, too, leaves the statistic as "" (not computed).
+    return vq::Trap(columnStatLabel(), blankText(), [&] { return columnStatBody(axis, id, key, sampleIDs); });
 }
 
 // Installed when the library loads, so the data matrix reaches the engine without start-up code.

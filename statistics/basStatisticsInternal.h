@@ -133,6 +133,7 @@ struct ColumnStatCache {
     std::uint32_t context = 0;
     bool listMode = false;
     bool modeChanged = false;
+    vq::Variant sampleIDs; // the list of list mode
 
     std::vector<double> values; // the numeric values in list order
     std::vector<double> bonus;  // their bonus (ActualInfo 3); empty when every bonus is 0

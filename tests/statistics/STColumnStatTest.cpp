@@ -231,6 +231,10 @@ TEST_F(ColumnStats, CacheFollowsMirrorSubgroupAndCPUCalcPosition)
     EXPECT_EQ(CS(axis, CS_Reject).ToDouble(), 2);
     gMirrorNegNominal = false;
     EXPECT_NEAR(CS(axis, CS_Mean).ToDouble(), -10.022, 1e-12);
+    // The working list itself is read again, even for a caller that reuses it (key "").
+    gMirrorNegNominal = true;
+    EXPECT_NEAR(STColumnStat(axis, CS_Mean, QString()).ToDouble(), 10.022, 1e-12);
+    gMirrorNegNominal = false;
 
     // Subgroup size: 2 gives subgroups (10.01 10.03) (9.98 10.06) (10.00 10.02) (9.99 10.04)
     // (10.01 10.08): ranges sum 0.02+0.08+0.02+0.05+0.07 = 0.24, R-bar 0.048,
