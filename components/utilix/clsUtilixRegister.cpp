@@ -63,23 +63,23 @@ bool clsUtilix::FilDLLRegister(const QString& strDLLFile, bool bolUnregister)
         if (!child.waitForFinished(left)) {
             child.kill();
             child.waitForFinished(-1); // reaped: no process is left behind
-            vq::Raise(0, QStringLiteral("%1 of %2 did not finish within %3 ms")
+            vq::Raise(vq::errInvalidCall, QStringLiteral("%1 of %2 did not finish within %3 ms")
                              .arg(QLatin1String(entry), library.fileName())
                              .arg(kRegisterTimeoutMs));
         }
         const QString message = QString::fromLocal8Bit(child.readAllStandardError()).trimmed();
         if (child.exitStatus() != QProcess::NormalExit)
-            vq::Raise(0, QStringLiteral("%1 of %2 ended abnormally").arg(QLatin1String(entry), library.fileName()));
+            vq::Raise(vq::errInvalidCall, QStringLiteral("%1 of %2 ended abnormally").arg(QLatin1String(entry), library.fileName()));
         switch (child.exitCode()) {
         case exitOk: return true;
         case exitEntryFailed:
-            vq::Raise(0, QStringLiteral("%1 of %2 reported failure").arg(QLatin1String(entry), library.fileName()));
+            vq::Raise(vq::errInvalidCall, QStringLiteral("%1 of %2 reported failure").arg(QLatin1String(entry), library.fileName()));
         case exitLoadFailed: vq::Raise(errDllLoad, QStringLiteral("Error in loading DLL: ") + message);
         case exitNoEntry:
             vq::Raise(errDllEntryPoint,
                       QStringLiteral("Can't find DLL entry point %1 in %2").arg(QLatin1String(entry), library.fileName()));
         default:
-            vq::Raise(0, QStringLiteral("The registration helper failed (%1): %2").arg(child.exitCode()).arg(message));
+            vq::Raise(vq::errInvalidCall, QStringLiteral("The registration helper failed (%1): %2").arg(child.exitCode()).arg(message));
         }
     });
 }

@@ -228,7 +228,8 @@ QWidget* clsUtilix::MseCapture(QWidget* lngHandle)
     return Member("MseCapture", static_cast<QWidget*>(nullptr), [&]() -> QWidget* {
         if (QWidget* holder = QWidget::mouseGrabber(); holder && holder != lngHandle)
             holder->releaseMouse();
-        if (!lngHandle)
+        // Only a widget on screen receives the mouse; a hidden one cannot hold the capture.
+        if (!lngHandle || !lngHandle->isVisible())
             return nullptr;
         try {
             lngHandle->grabMouse();
