@@ -10,6 +10,7 @@
 #include "clsControls.h"
 #include "frmTemplateSelection.h"
 #include "frmVelquor.h"
+#include "vqEditBox.h"
 
 #include <memory>
 
@@ -33,4 +34,8 @@ void VQPRServicesInstall()
         dialog.ShowModal();
     };
     svc.MainWindowShow = &frmVelquorShow;
+
+    // The cell editor writes typed numbers back in the display format of the data matrix.
+    vqEditBox::EB_ValueFormatterSet(
+        [](const QString& text) { return DIDTValueFormat(vq::Variant(text), true).ToString(); });
 }
