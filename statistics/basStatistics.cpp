@@ -11,8 +11,6 @@
 #include "clsActual.h"
 #include "clsAxis.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <unordered_map>
 

@@ -167,8 +167,9 @@ vq::Variant STLineStatXRatio(const std::shared_ptr<clsAxis>& axis, const std::sh
 //   given as anything else (callers pass true): the axis's values, the axis cache read first.
 //   Not given: the mode stays as it was; the cache is not read, but written in axis mode.
 // The list is rebuilt when the key is not "" and the key, the axis (its match ID, occurrence
-// or object), the mode or the statistics context changed. Call STColumnStatResetData before a
-// run over a different list of sample IDs. Results not computed come back as "".
+// or object), the mode or the statistics context changed, and with key "" when the list is
+// this axis's but was read under another context. Call STColumnStatResetData before a run over
+// a different list of sample IDs. Results not computed (and failures) come back as "".
 vq::Variant STColumnStat(const std::shared_ptr<clsAxis>& axis, long id, const QString& key);
 vq::Variant STColumnStat(const std::shared_ptr<clsAxis>& axis, long id, const QString& key,
                          const vq::Variant& sampleIDs);
