@@ -276,6 +276,15 @@ QStringList reportItemKeywords(long item)
 
 // ---- template flags ---------------------------------------------------------------------------
 
+QString DIReportItemName(long item)
+{
+    return vq::Trap(label("DIReportItemName"), QString(), [&] {
+        if (DIServices().ReportItemName)
+            return DIServices().ReportItemName(item);
+        return INIValueGet(21, item).ToString().section(QLatin1Char(','), 0, 0).trimmed();
+    });
+}
+
 bool AxisIDOverwriteActive(long quantity)
 {
     return vq::Trap(label("AxisIDOverwriteActive"), false, [&] {

@@ -434,6 +434,11 @@ QString DIMXFileLocked()
     return sessionLock().path;
 }
 
+bool DIMXFileInUse(const QString& path)
+{
+    return difile::LockProbe(path, false) == vq::errPermissionDenied;
+}
+
 
 bool DIMXSave(const QString& path, bool saveAs)
 {

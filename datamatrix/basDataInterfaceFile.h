@@ -51,6 +51,9 @@ QString DIMXOpenSaveDialog(const QString& path, bool save, bool merge);
 bool DIMXFileLock(const QString& path);
 void DIMXFileClose();
 QString DIMXFileLocked(); // the path held, "" when none
+// True when another process (or another open of this one) holds a lock on the file, so it can
+// be neither read nor replaced now.
+bool DIMXFileInUse(const QString& path);
 
 // ---- pictures and job information ------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "RuntimeError.h"
 #include "TextCodec1252.h"
 #include "basDataInterface.h"
+#include "basDataInterfaceMerge.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 #include "clsDataMatrix.h"
@@ -47,13 +48,6 @@ QString slotFile(const QString& slot)
     return slot.startsWith(kClipboard) ? slot.mid(kClipboard.size()) : slot;
 }
 
-QString reportItemName(long item)
-{
-    if (DIServices().ReportItemName)
-        return DIServices().ReportItemName(item);
-    return INIValueGet(21, item).ToString().section(QLatin1Char(','), 0, 0);
-}
-
 QString text(const vq::Variant& v)
 {
     return v.IsEmpty() || v.IsNull() ? QString() : v.ToString();
@@ -64,7 +58,7 @@ QString jobInfoText(bool withFeatures)
     QString out = QStringLiteral("V1.0") + kCrLf;
     const std::shared_ptr<clsSample> master = gDataMatrix->Sample(kSampleMasterID);
     for (long b = 1; b <= 28; ++b)
-        out += QStringLiteral("RI") + QString::number(b) + QLatin1Char('\t') + reportItemName(b) + QLatin1Char('\t') +
+        out += QStringLiteral("RI") + QString::number(b) + QLatin1Char('\t') + DIReportItemName(b) + QLatin1Char('\t') +
                (master ? text(master->ReportInfo(b)) : QString()) + QLatin1Char('\t') + kCrLf;
     if (!withFeatures)
         return out;

@@ -48,6 +48,9 @@ bool DIMXMatchIDsSet(clsDataMatrix& matrix);
 
 // ---- derived axes and values ------------------------------------------------------------------
 
+// The display name of report item 1-28 in the loaded template ("" when the template does not
+// use it): the ReportItemName service, else the first comma-separated part of setting 21.
+QString DIReportItemName(long item);
 // The axis type group of the per-group settings: type 2 -> 0, 14 (profile) -> 1, others -> 2.
 long DIAXTypeGroup(const clsAxis& axis);
 // Builds the total-profile worst-case axis "AXPofileWC" of the feature's characteristic.
