@@ -185,8 +185,10 @@ std::int32_t clsUtilix::StatIndex(const vq::Variant& varArray, enMeasGroupValue 
     };
     const Judgement high = judge(vMax), low = judge(vMin);
     if (high.margin == 0 || low.margin == 0) {
+        // Neither out of tolerance: a value on its limit is the worse one (the largest when both
+        // are). Taking the one with more margin would jump to the better value exactly at a limit.
         if (high.out == 0 && low.out == 0)
-            return static_cast<std::int32_t>(high.margin >= low.margin ? iMax : iMin);
+            return static_cast<std::int32_t>(high.margin <= low.margin ? iMax : iMin);
         return static_cast<std::int32_t>(high.out >= low.out ? iMax : iMin);
     }
     return static_cast<std::int32_t>(worst);

@@ -87,13 +87,13 @@ QString clsUtilix::FormatGetWord(const QString& strWord)
         while (start < strWord.size() && !isAsciiAlnum(strWord[start]))
             ++start;
         QString word = strWord.mid(start);
-        // Trailing punctuation goes, except a ")" that closes a "(" of the word.
-        const bool hasParenthesis = strWord.contains(u'(');
-        qsizetype cut = 0;
-        for (qsizetype i = word.size() - 1; i >= 0 && !isAsciiAlnum(word[i]); --i)
-            if (!(hasParenthesis && word[i] == u')'))
-                ++cut;
-        word.chop(cut);
+        // Trailing punctuation goes, except the ")" that close a "(" of the word: those stay
+        // wherever they stand in the trailing run ("f(x.)" gives "f(x)", not "f(x.").
+        qsizetype end = word.size();
+        while (end > 0 && !isAsciiAlnum(word[end - 1]))
+            --end;
+        const qsizetype closing = strWord.contains(u'(') ? word.mid(end).count(u')') : 0;
+        word = word.left(end) + QString(closing, u')');
         return word.isEmpty() ? strWord : word;
     });
 }

@@ -45,6 +45,7 @@ TEST_F(UtilixTest, WordsAndNumbersInTexts)
 
     const struct { const char* in; const char* out; } words[] = {
         {"f(x).", "f(x)"}, {"  abc;", "abc"}, {"(a)", "a)"}, {"a.b,", "a.b"}, {";;", ";;"}, {"x", "x"},
+        {"f(x.)", "f(x)"}, {"g(f(x)).", "g(f(x))"}, {"f(x);.)", "f(x))"}, {"x).", "x"},
     };
     for (const auto& w : words)
         EXPECT_EQ(utx.FormatGetWord(w.in), w.out) << w.in;
@@ -160,7 +161,10 @@ TEST_F(UtilixTest, StatValue2WorstCaseOutOfTolerance)
         {9.0, 10.75, 0.5, 0.5, 0, "0.5 out below beats 0.25 above"},
         {9.25, 10.75, 0.5, 0.5, 1, "equal amounts out: the largest"},
         {9.75, 10.125, 0.5, 0.5, 0, "both inside: as worst case (0.25 below vs 0.125 above)"},
-        {9.5, 10.25, 0.5, 0.5, 1, "one on its limit, none out: the larger margin"},
+        {9.5, 10.25, 0.5, 0.5, 0, "none out: the value on its limit, not the one inside"},
+        {9.75, 10.5, 0.5, 0.5, 1, "none out: the value on its upper limit"},
+        {9.625, 10.25, 0.5, 0.25, 1, "on its limit beats a larger distance from nominal inside"},
+        {9.5, 10.5, 0.5, 0.5, 1, "both on their limits: the largest"},
         {9.5, 10.5, 1, 0, 1, "tolPlus 0: 10.5 is 0.5 out, 9.5 inside"},
         {9.5, 10.5, {}, {}, 1, "no tolerances: both out by 0.5, the largest"},
     };
