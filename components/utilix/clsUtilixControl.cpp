@@ -20,8 +20,6 @@
 #include <QTextEdit>
 #include <QTreeWidgetItem>
 
-#include <cmath>
-
 namespace {
 
 const QString kEllipsis = QStringLiteral("...");
@@ -96,7 +94,7 @@ int ellipsisWidth(clsUtilix& utx, const QWidget* control)
         const int icon = list->iconSize().isValid() ? list->iconSize().width() : utx.SysGetMetrics(49);
         return list->viewport()->width() - icon;
     }
-    return static_cast<int>(std::floor(0.97 * control->width()));
+    return utx::RoundInt(0.97 * control->width());
 }
 
 bool setControlText(QWidget* control, const QString& text)

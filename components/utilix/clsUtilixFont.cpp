@@ -8,8 +8,6 @@
 #include <QFontDialog>
 #include <QPrinterInfo>
 
-#include <cmath>
-
 bool clsUtilix::FontSelect(QFont* fnFont, std::int32_t* lngColour, QWidget* lngOwnerHandle)
 {
     Q_UNUSED(lngColour); // the chooser offers no colour: the caller's colour stays
@@ -26,7 +24,7 @@ bool clsUtilix::FontSelect(QFont* fnFont, std::int32_t* lngColour, QWidget* lngO
             fnFont->setUnderline(chosen.underline());
             fnFont->setWeight(chosen.weight());
             // Sizes in tenths of a point, as the chooser hands them back.
-            fnFont->setPointSizeF(std::round(chosen.pointSizeF() * 10.0) / 10.0);
+            fnFont->setPointSizeF(utx::RoundInt(chosen.pointSizeF() * 10.0) / 10.0);
             fnFont->setFamily(chosen.family());
         }
         return true;

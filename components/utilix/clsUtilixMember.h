@@ -62,6 +62,9 @@ inline double RoundHalfAway(double value)
     return value < 0 ? -r : r;
 }
 
+// A whole number as CLng makes it from a measure: halves to even.
+inline int RoundInt(double value) { return static_cast<int>(vq::RoundBankers(value)); }
+
 // Halves to even at `places` decimals, as Round does.
 inline double RoundBankersPlaces(double value, int places)
 {

@@ -9,8 +9,6 @@
 #include <QAbstractScrollArea>
 #include <QHash>
 
-#include <cmath>
-
 namespace utx {
 
 std::unique_ptr<QMenu> MenuBuild(const std::vector<tpMNUStructureGroup>& rows)
@@ -62,8 +60,7 @@ std::int32_t clsUtilix::MenuPopup(QWidget* objObject, std::int32_t lngX, std::in
         const QWidget* client = objObject;
         if (const auto* area = qobject_cast<const QAbstractScrollArea*>(objObject))
             client = area->viewport();
-        const QPoint local(static_cast<int>(std::lround(lngX / vq::TwipsPerPixelX())),
-                           static_cast<int>(std::lround(lngY / vq::TwipsPerPixelY())));
+        const QPoint local(utx::RoundInt(lngX / vq::TwipsPerPixelX()), utx::RoundInt(lngY / vq::TwipsPerPixelY()));
         const QAction* chosen = menu->exec(client->mapToGlobal(local));
         return chosen ? chosen->data().toInt() : 0;
     });

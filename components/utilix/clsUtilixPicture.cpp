@@ -180,11 +180,11 @@ bool clsUtilix::txtDrawRotated(vq::PictureBox* objObject, const QFont& FontInfo,
         const double scaleHeight = lngScaleHeight != 0 ? lngScaleHeight : height;
         if (scaleHeight == 0)
             vq::Raise(vq::errDivByZero);
-        lngY = static_cast<std::int32_t>(vq::RoundBankers(vq::RoundBankers(0.0664 * height * lngY / scaleHeight) * 0.95));
-        lngX = static_cast<std::int32_t>(vq::RoundBankers(lngX / vq::TwipsPerPixelX()));
+        lngY = utx::RoundInt(utx::RoundInt(0.0664 * height * lngY / scaleHeight) * 0.95);
+        lngX = utx::RoundInt(lngX / vq::TwipsPerPixelX());
         // The font's cell height in pixels at the screen's resolution.
         const double size = FontInfo.pointSizeF() > 0 ? FontInfo.pointSizeF() : FontInfo.pixelSize() * 72.0 / 96.0;
-        const int cell = static_cast<int>(vq::RoundBankers(size / 72.0 * (vq::kTwipsPerInch / vq::TwipsPerPixelY())));
+        const int cell = utx::RoundInt(size / 72.0 * (vq::kTwipsPerInch / vq::TwipsPerPixelY()));
         if (cell <= 0 || box.Image().isNull())
             return false;
         QFont font(FontInfo.family());

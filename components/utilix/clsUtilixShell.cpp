@@ -169,7 +169,7 @@ bool clsUtilix::Pause(float sinPauseTime, bool bolPauseSystem)
     return Member("Pause", false, [&] {
         if (!(sinPauseTime > 0))
             return true;
-        const auto ms = static_cast<int>(std::lround(double(sinPauseTime) * 1000.0));
+        const int ms = utx::RoundInt(double(sinPauseTime) * 1000.0);
         if (bolPauseSystem || !QCoreApplication::instance()) {
             QThread::msleep(static_cast<unsigned long>(ms));
             return true;

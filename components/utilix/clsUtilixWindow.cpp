@@ -16,8 +16,6 @@
 #include <QStyleHints>
 #include <QWidget>
 
-#include <cmath>
-
 namespace {
 
 // The one window whose drawing is locked, as the system allows one at a time.
@@ -36,8 +34,8 @@ void releaseWindowLock()
     lockedWindow() = nullptr;
 }
 
-std::int32_t twipsX(double pixels) { return static_cast<std::int32_t>(std::lround(vq::PixelsToTwipsX(pixels))); }
-std::int32_t twipsY(double pixels) { return static_cast<std::int32_t>(std::lround(vq::PixelsToTwipsY(pixels))); }
+std::int32_t twipsX(double pixels) { return utx::RoundInt(vq::PixelsToTwipsX(pixels)); }
+std::int32_t twipsY(double pixels) { return utx::RoundInt(vq::PixelsToTwipsY(pixels)); }
 
 RECT twipsRect(const QRect& pixels)
 {

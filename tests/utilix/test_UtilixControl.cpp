@@ -115,7 +115,7 @@ protected:
         UtilixTest::SetUp();
         label.resize(220, 20);
     }
-    int room() const { return static_cast<int>(0.97 * label.width()); }
+    int room() const { return static_cast<int>(vq::RoundBankers(0.97 * label.width())); }
     int advance(const QString& s) const { return QFontMetrics(label.font()).horizontalAdvance(s); }
 
     QLabel label;

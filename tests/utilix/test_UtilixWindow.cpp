@@ -10,14 +10,13 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include <cmath>
-
 namespace {
 
 using UtilixWindowTest = UtilixTest;
 
-std::int32_t twipsX(int px) { return static_cast<std::int32_t>(std::lround(vq::PixelsToTwipsX(px))); }
-std::int32_t twipsY(int px) { return static_cast<std::int32_t>(std::lround(vq::PixelsToTwipsY(px))); }
+// Pixels to twips rounded as CLng rounds (halves to even).
+std::int32_t twipsX(int px) { return static_cast<std::int32_t>(vq::RoundBankers(vq::PixelsToTwipsX(px))); }
+std::int32_t twipsY(int px) { return static_cast<std::int32_t>(vq::RoundBankers(vq::PixelsToTwipsY(px))); }
 
 TEST_F(UtilixWindowTest, OneWindowAtATimeHoldsTheDrawingLock)
 {
