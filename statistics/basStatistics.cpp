@@ -196,7 +196,7 @@ bool cachedId(long id)
 // Ids that the total-profile worst-case axis (tolerance kind 5) leaves blank.
 bool blankForWorstCase(long id)
 {
-    return (id >= CS_Ppk && id <= CS_Pp) || (id >= CS_StdDev && id <= CS_CPL) || id == CS_SigmaHat ||
+    return (id >= CS_Ppk && id <= CS_Pp) || (id >= CS_StdDev && id <= CS_Cp) || id == CS_SigmaHat ||
            id == CS_StdDevP;
 }
 
@@ -367,21 +367,7 @@ void rebuild(const std::shared_ptr<clsAxis>& axis, QString key, const Variant* s
     c.sampleIDs = ids;
     c.keyed = true;
     c.key = std::move(key);
-    c.matchID = axis->AxisInfo(0).ToString();
-    c.occurrence = axis->AxisInfo(1).ToString();
-    c.axis = axis.get();
-    c.context = CurrentContext();
-    const ProgramState& ps = gProgramState();
-    ReadOptions options;
-    options.cpuCalc = ps.CPUCalcPosition == 1;
-    options.useType = ps.ReportMinMaxMeas;
-    options.bonusAxis = DIAXBonusExists(axis);
-    if (listMode)
-        readListValues(axis, c, ids, options);
-    else
-        readAxisValues(axis, c, options);
-    c.count = static_cast<long>(c.values.size());
-    c.upper = c.count - 1;
+    STActualsSet(axis);
     STColumnStatRBar(axis);
     STColumnStatXBarBar(axis);
 }
@@ -501,40 +487,75 @@ bool STColumnStatResetData()
     return true;
 }
 
-Variant STColumnStatRBar(const std::shared_ptr<clsAxis>&)
+bool STActualsSet(const std::shared_ptr<clsAxis>& axis)
 {
-    static const QString label = Label("STColumnStatRBar");
+    static const QString label = Label("STActualsSet");
+    return vq::Trap(label, false, [&] {
+        if (!axis)
+            vq::Raise(vq::errObjectNotSet);
+        ColumnStatCache& c = Cache();
+        c.values.clear();
+        c.bonus.clear();
+        c.typeCounts = {};
+        c.count = 0;
+        c.upper = -1;
+        // What was worked out from the values before no longer holds.
+        c.rBar = c.xBarBar = c.mean = Variant();
+        c.momentsReady = false;
+        c.outOfTolerance = ColumnStatCache::OutOfTolerance();
+        c.axis = axis.get();
+        c.matchID = axis->AxisInfo(0).ToString();
+        c.occurrence = axis->AxisInfo(1).ToString();
+        c.context = CurrentContext();
+        const ProgramState& ps = gProgramState();
+        ReadOptions options;
+        options.cpuCalc = ps.CPUCalcPosition == 1;
+        options.useType = ps.ReportMinMaxMeas;
+        options.bonusAxis = DIAXBonusExists(axis);
+        if (c.listMode)
+            readListValues(axis, c, c.sampleIDs, options);
+        else
+            readAxisValues(axis, c, options);
+        c.count = static_cast<long>(c.values.size());
+        c.upper = c.count - 1;
+        return true;
+    });
+}
+
+namespace {
+
+// The mean over the complete subgroups of the list of one value per subgroup (its range or
+// its mean), stored in `slot`; Empty when the list holds fewer values than one subgroup.
+template <typename PerSubgroup>
+Variant subgroupAverage(const QString& label, Variant ColumnStatCache::*slot, PerSubgroup perSubgroup)
+{
     return vq::Trap(label, Variant(), [&]() -> Variant {
         ColumnStatCache& c = Cache();
         const long k = gProgramState().SubGroupSize;
-        c.rBar = Variant();
+        c.*slot = Variant();
         if (k <= 0 || c.count < k)
             return {};
         const long groups = c.count / k;
         double sum = 0;
-        for (double r : SubgroupRanges(c.values, static_cast<int>(k), groups))
-            sum += r;
-        c.rBar = sum / static_cast<double>(groups);
-        return c.rBar;
+        for (double v : perSubgroup(c.values, static_cast<int>(k), groups))
+            sum += v;
+        c.*slot = sum / static_cast<double>(groups);
+        return c.*slot;
     });
+}
+
+} // namespace
+
+Variant STColumnStatRBar(const std::shared_ptr<clsAxis>&)
+{
+    static const QString label = Label("STColumnStatRBar");
+    return subgroupAverage(label, &ColumnStatCache::rBar, SubgroupRanges);
 }
 
 Variant STColumnStatXBarBar(const std::shared_ptr<clsAxis>&)
 {
     static const QString label = Label("STColumnStatXBarBar");
-    return vq::Trap(label, Variant(), [&]() -> Variant {
-        ColumnStatCache& c = Cache();
-        const long k = gProgramState().SubGroupSize;
-        c.xBarBar = Variant();
-        if (k <= 0 || c.count < k)
-            return {};
-        const long groups = c.count / k;
-        double sum = 0;
-        for (double m : SubgroupMeans(c.values, static_cast<int>(k), groups))
-            sum += m;
-        c.xBarBar = sum / static_cast<double>(groups);
-        return c.xBarBar;
-    });
+    return subgroupAverage(label, &ColumnStatCache::xBarBar, SubgroupMeans);
 }
 
 bool STServicesInstall()

@@ -175,6 +175,11 @@ vq::Variant STColumnStat(const std::shared_ptr<clsAxis>& axis, long id, const QS
                          const vq::Variant& sampleIDs);
 // Empties the working list and its key and sets axis mode. True.
 bool STColumnStatResetData();
+// Reads the working list again from the axis: in axis mode all its values in sample order, in
+// list mode the values of the list's sample IDs; counts them by value type and keeps the
+// numbers. The list's key text stays; R-bar and X-double-bar are left to be worked out again.
+// True; false (reported) without an axis.
+bool STActualsSet(const std::shared_ptr<clsAxis>& axis);
 
 // Mean of the working list (the axis form of STMiscStatMean); Empty without values.
 vq::Variant STMiscStatMean(const std::shared_ptr<clsAxis>& axis);

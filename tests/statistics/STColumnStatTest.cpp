@@ -209,6 +209,24 @@ TEST_F(ColumnStats, SampleListModeCachesNothing)
     EXPECT_NEAR(CS(axis, CS_Mean).ToDouble(), 10.022, 1e-12);
 }
 
+TEST_F(ColumnStats, ActualsSetReadsTheListAgain)
+{
+    // After a value changes, reading the list again gives the statistics of the new values:
+    // ID10 10.08 -> 10.02 makes the sum 100.16, mean 10.016; the second subgroup's range
+    // drops to 0.05, R-bar (0.08 + 0.05) / 2 = 0.065.
+    const auto axis = MakeAxis("10", "0.05", "0.03", kTen);
+    EXPECT_NEAR(CS(axis, CS_Mean).ToDouble(), 10.022, 1e-12);
+    axis->Actual("ID10")->setActualInfo(0, "10.02");
+    EXPECT_TRUE(STActualsSet(axis));
+    EXPECT_NEAR(STColumnStat(axis, CS_Mean, QString()).ToDouble(), 10.016, 1e-12);
+    EXPECT_NEAR(STColumnStatRBar(axis).ToDouble(), 0.065, 1e-12);
+    EXPECT_EQ(STColumnStat(axis, CS_Reject, QString()).ToDouble(), 1);
+
+    stattest::SinkGuard sink;
+    EXPECT_FALSE(STActualsSet(nullptr));
+    EXPECT_EQ(sink.labels, QStringList{"basStatistics: STActualsSet"});
+}
+
 TEST_F(ColumnStats, AnotherAxisWithTheSameKeyGetsItsOwnList)
 {
     const auto a = MakeAxis("10", "0.05", "0.03", {"10.01", "10.03"});
