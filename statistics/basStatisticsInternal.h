@@ -60,6 +60,16 @@ inline vq::Variant TextArray(const QStringList& items)
     return a;
 }
 
+// Lists the gauge study keeps as one text with a separator between the items ("~AX", ...).
+inline void JoinedAppend(QString& list, const QString& item, const QString& separator)
+{
+    list = list.isEmpty() ? item : list + separator + item;
+}
+inline QStringList JoinedItems(const QString* list, const QString& separator)
+{
+    return list && !list->isEmpty() ? list->split(separator) : QStringList();
+}
+
 // The element count of an array argument (0 for anything else).
 inline long ElementCount(const vq::Variant& values)
 {

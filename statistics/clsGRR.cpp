@@ -16,7 +16,7 @@ const QString kAXSeparator = QStringLiteral("~AX");
 
 QStringList splitAxes(const QString* list)
 {
-    return list && !list->isEmpty() ? list->split(kAXSeparator) : QStringList();
+    return vqstat::JoinedItems(list, kAXSeparator);
 }
 
 } // namespace
@@ -90,8 +90,7 @@ void clsGRR::setSelectionSM(long value)
 bool clsGRR::AXAdd(const QString& strFeatID, const QString& strAXID)
 {
     return vq::TrapOk(label("AXAdd"), [&] {
-        QString& list = m_features.Item(strFeatID);
-        list = list.isEmpty() ? strAXID : list + kAXSeparator + strAXID;
+        vqstat::JoinedAppend(m_features.Item(strFeatID), strAXID, kAXSeparator);
         if (m_memoFeatID == strFeatID)
             m_memoValid = false; // the memoised list of this feature just grew
     });

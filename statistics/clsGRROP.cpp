@@ -54,8 +54,7 @@ bool clsGRROP::TRRemove(const QString& strID)
 bool clsGRROP::TRMatchAdd(const QString& strOPID, const QString& strTRID)
 {
     return vq::TrapOk(label("TRMatchAdd"), [&] {
-        QString& list = m_trMatches.Item(strOPID);
-        list = list.isEmpty() ? strTRID : list + kTRSeparator + strTRID;
+        vqstat::JoinedAppend(m_trMatches.Item(strOPID), strTRID, kTRSeparator);
     });
 }
 
@@ -66,12 +65,8 @@ long clsGRROP::TRMatchCount() const
 
 Variant clsGRROP::TRMatchEnum(const QString& strOPID) const
 {
-    return vq::Trap(label("TRMatchEnum"), Variant(), [&]() -> Variant {
-        const QString* list = m_trMatches.Find(strOPID);
-        if (!list || list->isEmpty())
-            return {};
-        return vqstat::TextArray(list->split(kTRSeparator));
-    });
+    return vq::Trap(label("TRMatchEnum"), Variant(),
+                    [&] { return vqstat::TextArray(vqstat::JoinedItems(m_trMatches.Find(strOPID), kTRSeparator)); });
 }
 
 bool clsGRROP::TRMatchExists(const QString& strOPID) const

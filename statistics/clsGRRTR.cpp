@@ -27,8 +27,7 @@ long clsGRRTR::SM(const QString& strID) const
 bool clsGRRTR::OPMatchADD(const QString& strTRID, const QString& strOPID)
 {
     return vq::TrapOk(label("OPMatchADD"), [&] {
-        QString& list = m_opMatches.Item(strTRID);
-        list = list.isEmpty() ? strOPID : list + kOPSeparator + strOPID;
+        vqstat::JoinedAppend(m_opMatches.Item(strTRID), strOPID, kOPSeparator);
     });
 }
 
@@ -39,12 +38,8 @@ long clsGRRTR::OPMatchCount() const
 
 Variant clsGRRTR::OPMatchEnum(const QString& strTRID) const
 {
-    return vq::Trap(label("OPMatchEnum"), Variant(), [&]() -> Variant {
-        const QString* list = m_opMatches.Find(strTRID);
-        if (!list || list->isEmpty())
-            return {};
-        return vqstat::TextArray(list->split(kOPSeparator));
-    });
+    return vq::Trap(label("OPMatchEnum"), Variant(),
+                    [&] { return vqstat::TextArray(vqstat::JoinedItems(m_opMatches.Find(strTRID), kOPSeparator)); });
 }
 
 bool clsGRRTR::OPMatchExists(const QString& strTRID) const
