@@ -1,13 +1,12 @@
 // Array statistics. Expected values are worked out by hand in the comments.
-#include "basStatistics.h"
-
-#include "RuntimeError.h"
+#include "StatFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <vector>
 
+using stattest::SinkGuard;
 using vq::Variant;
 
 namespace {
@@ -25,16 +24,6 @@ std::vector<double> numbers(const Variant& v)
             out.push_back(e.ToDouble());
     return out;
 }
-
-// Collects what procedures report to the error sink while it lives.
-struct SinkGuard {
-    QStringList labels;
-    SinkGuard()
-    {
-        vq::SetErrorSink([this](long, const QString&, const QString& label) { labels << label; });
-    }
-    ~SinkGuard() { vq::SetErrorSink({}); }
-};
 
 TEST(STMisc, SumRangeAndMeanOfMixedElements)
 {

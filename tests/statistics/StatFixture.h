@@ -1,15 +1,17 @@
 #pragma once
-// A small axis builder and a clean statistics state for each test.
+// A small axis builder, a clean statistics state for each test and an error-sink recorder.
 #include "basStatistics.h"
 
 #include "DataMatrixGlobals.h"
 #include "ProgramState.h"
+#include "RuntimeError.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,16 @@ inline std::shared_ptr<clsAxis> MakeAxis(const char* nominal, const char* plus, 
     }
     return axis;
 }
+
+// Collects the labels of what procedures report to the error sink while it lives.
+struct SinkGuard {
+    QStringList labels;
+    SinkGuard()
+    {
+        vq::SetErrorSink([this](long, const QString&, const QString& label) { labels << label; });
+    }
+    ~SinkGuard() { vq::SetErrorSink({}); }
+};
 
 inline KeywordEntry Keyword(const QString& text)
 {

@@ -1,12 +1,12 @@
 // The gauge R&R study model: features and axes, operators, trials and parts.
+#include "StatFixture.h"
 #include "clsGRR.h"
-
-#include "RuntimeError.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
+using stattest::SinkGuard;
 using vq::Variant;
 
 namespace {
@@ -19,15 +19,6 @@ QStringList texts(const Variant& v)
             out << e.ToString();
     return out;
 }
-
-struct SinkGuard {
-    QStringList labels;
-    SinkGuard()
-    {
-        vq::SetErrorSink([this](long, const QString&, const QString& label) { labels << label; });
-    }
-    ~SinkGuard() { vq::SetErrorSink({}); }
-};
 
 TEST(clsGRR, FeaturesAndAxesOfTheStudy)
 {
