@@ -29,6 +29,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <deque>
+
 
 namespace {
 
@@ -38,17 +40,22 @@ enum class Tag { None, HD, DM, SM, SMR, FT, AX, AC, PL, IM, SDM, SSM, SSMR, SFT,
 
 Tag tagOf(QStringView field)
 {
-    static const QHash<QString, Tag> tags{
-        {QStringLiteral("HD:"), Tag::HD},     {QStringLiteral("DM:"), Tag::DM},   {QStringLiteral("SM:"), Tag::SM},
-        {QStringLiteral("SMR:"), Tag::SMR},   {QStringLiteral("FT:"), Tag::FT},   {QStringLiteral("AX:"), Tag::AX},
-        {QStringLiteral("AC:"), Tag::AC},     {QStringLiteral("PL:"), Tag::PL},   {QStringLiteral("IM:"), Tag::IM},
-        {QStringLiteral("SDM:"), Tag::SDM},   {QStringLiteral("SSM:"), Tag::SSM}, {QStringLiteral("SSMR:"), Tag::SSMR},
-        {QStringLiteral("SFT:"), Tag::SFT},   {QStringLiteral("SAX:"), Tag::SAX}, {QStringLiteral("SAC:"), Tag::SAC},
-        {QStringLiteral("SPL:"), Tag::SPL},   {QStringLiteral("SIM:"), Tag::SIM},
+    struct Known {
+        const char16_t* text;
+        Tag tag;
+    };
+    static constexpr Known known[] = {
+        {u"AC:", Tag::AC},   {u"AX:", Tag::AX},   {u"FT:", Tag::FT},     {u"SM:", Tag::SM},   {u"SMR:", Tag::SMR},
+        {u"DM:", Tag::DM},   {u"HD:", Tag::HD},   {u"IM:", Tag::IM},     {u"PL:", Tag::PL},   {u"SAX:", Tag::SAX},
+        {u"SPL:", Tag::SPL}, {u"SFT:", Tag::SFT}, {u"SSM:", Tag::SSM},   {u"SSMR:", Tag::SSMR}, {u"SDM:", Tag::SDM},
+        {u"SAC:", Tag::SAC}, {u"SIM:", Tag::SIM},
     };
     if (field.size() < 3 || field.size() > 5 || field.back() != u':')
         return Tag::None;
-    return tags.value(field.toString(), Tag::None);
+    for (const Known& k : known)
+        if (field == QStringView(k.text))
+            return k.tag;
+    return Tag::None;
 }
 
 // The data twin of a specification tag.
@@ -192,10 +199,14 @@ private:
 
     void dispatch(QStringView text)
     {
-        Record r;
-        r.fields = text.split(u'\t');
-        Tag tag = tagOf(r.fields.back());
-        r.fields.removeLast();
+        Record& r = m_record;
+        r.fields.clear();
+        qsizetype start = 0;
+        for (qsizetype i = text.indexOf(u'\t'); i >= 0; i = text.indexOf(u'\t', start)) {
+            r.fields.push_back(text.mid(start, i - start));
+            start = i + 1;
+        }
+        Tag tag = tagOf(text.mid(start));
         if (!m_specPart)
             tag = dataTwin(tag);
         switch (tag) {
@@ -273,8 +284,10 @@ private:
         } else {
             const QString id = m_stagedMaster ? kSampleMasterID : DISMIDGetNext(false);
             m_staged->setSampleID(id);
-            if (matrix->SampleNewAdd(m_staged, false))
-                m_sampleMap.insert(m_stagedFileID, id);
+            if (matrix->SampleNewAdd(m_staged, false)) {
+                m_sampleKeys.push_back(m_stagedFileID);
+                m_sampleMap.insert(QStringView(m_sampleKeys.back()), id);
+            }
         }
         m_staged.reset();
     }
@@ -346,7 +359,7 @@ private:
             return;
         QString sampleID = QStringLiteral("ID1");
         if (!spec) {
-            const auto mapped = m_sampleMap.constFind(r.Text(0));
+            const auto mapped = m_sampleMap.constFind(r.fields.value(0));
             if (mapped == m_sampleMap.constEnd())
                 return; // no sample record in the file: the value is dropped
             sampleID = *mapped;
@@ -381,12 +394,15 @@ private:
             matrix->setImageInfo(n, r.Value(1));
     }
 
+    Record m_record; // the fields of the record being dispatched (its list reused)
     bool m_stop = false;
     bool m_specPart = false;
     std::shared_ptr<clsSampleNew> m_staged;
     QString m_stagedFileID;
     bool m_stagedMaster = false;
-    QHash<QString, QString> m_sampleMap;
+    // File sample ID -> new sample ID; the keys view texts kept in m_sampleKeys.
+    std::deque<QString> m_sampleKeys;
+    QHash<QStringView, QString> m_sampleMap;
     QHash<QString, std::shared_ptr<clsPrintJobAxis>> m_links;
     std::shared_ptr<clsFeature> m_feature, m_specFeature;
     std::shared_ptr<clsAxis> m_axis, m_specAxis;

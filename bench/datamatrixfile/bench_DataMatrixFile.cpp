@@ -1,0 +1,120 @@
+// The session file at a working size: 500 samples x 2,000 axes (200 features of 10 axes),
+// 1 million measured values. Saving it (build the text, encode, write beside and rename) and
+// opening it (read, join records, build the private matrix, merge into the data matrix).
+#include "DataMatrixGlobals.h"
+#include "ProgramState.h"
+#include "basDataInterface.h"
+#include "basDataInterfaceFile.h"
+#include "basDataInterfaceMerge.h"
+#include "basSettings.h"
+#include "basVelquor.h"
+#include "clsActual.h"
+#include "clsAxis.h"
+#include "clsDataMatrix.h"
+#include "clsFeature.h"
+#include "clsSample.h"
+#include "clsSampleNew.h"
+#include "clsUtilix.h"
+#include "vqBuildConfig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSamples = 500;
+constexpr int kFeatures = 200;
+constexpr int kAxesPerFeature = 10;
+
+struct Session {
+    QTemporaryDir dir;
+    QString path;
+
+    Session()
+    {
+        gUtilix = std::make_unique<clsUtilix>();
+        gUtilix->setPassword(VQ_UTILIX_LOCK);
+        ProgramState& ps = gProgramState();
+        ps.MainSettingsFolder = dir.path();
+        for (std::size_t k = 0; k < 3; ++k) {
+            ps.SettingsFolder[k] = dir.path();
+            ps.SettingsName[k] = QStringLiteral("Default");
+        }
+        ps.SettingsExtension = {QStringLiteral("VQF"), QStringLiteral("VQP"), QStringLiteral("VQT")};
+        for (long kind = 0; kind <= 3; ++kind)
+            INISettingsLoad(kind, true);
+        DIMXClear(false);
+        DISXClear(false);
+        // The samples arrive as an import brings them: staged one file at a time in a private
+        // matrix that is merged into the data matrix at the end.
+        auto matrix = std::make_shared<clsDataMatrix>();
+        for (int s = 0; s < kSamples; ++s) {
+            auto staged = std::make_shared<clsSampleNew>();
+            const QString id = DISMIDGetNext(false);
+            staged->setSampleID(id);
+            staged->Sample()->setFileInfo(1, QStringLiteral("run%1.txt").arg(s));
+            staged->Sample()->setFileInfo(2, QStringLiteral("/data/results"));
+            staged->Sample()->setReportInfo(1, QString::number(s + 1));
+            for (int f = 0; f < kFeatures; ++f) {
+                auto feature = std::make_shared<clsFeature>();
+                feature->setFeatureInfo(2, QStringLiteral("Feature %1").arg(f));
+                feature->setFeatureInfo(11, QStringLiteral("CH%1").arg(f));
+                for (int a = 0; a < kAxesPerFeature; ++a) {
+                    auto axis = std::make_shared<clsAxis>();
+                    axis->setAxisInfo(2, QStringLiteral("AX%1").arg(a));
+                    axis->setAxisInfo(3, QString::number(10 + a, 'f', 3));
+                    axis->setAxisInfo(4, QStringLiteral("0.050"));
+                    axis->setAxisInfo(5, QStringLiteral("0.050"));
+                    auto actual = std::make_shared<clsActual>();
+                    actual->setActualInfo(0, QString::number(10 + a + ((s * 31 + f * 7 + a) % 200 - 100) / 1000.0, 'f', 4));
+                    axis->ActualAdd(actual, id, false);
+                    feature->AxisAdd(axis, feature->AxisIDGetNext());
+                }
+                staged->FeatureAdd(feature, staged->FeatureIDGetNext());
+            }
+            matrix->SampleNewAdd(staged, false);
+        }
+        bool noSelection = false;
+        DIMXMerge(*gDataMatrix, *matrix, noSelection);
+        DIDTMUpdateExists();
+        path = QDir(dir.path()).filePath(QStringLiteral("bench.vqm"));
+    }
+};
+
+Session& session()
+{
+    static Session s;
+    return s;
+}
+
+void BM_Save(benchmark::State& state)
+{
+    Session& s = session();
+    for (auto _ : state)
+        if (!DIMXSave(s.path, false))
+            state.SkipWithError("save failed");
+    state.counters["values"] = static_cast<double>(kSamples) * kFeatures * kAxesPerFeature;
+    state.counters["MiB"] = QFileInfo(s.path).size() / 1048576.0;
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Open(benchmark::State& state)
+{
+    Session& s = session();
+    if (!QFileInfo::exists(s.path))
+        DIMXSave(s.path, false);
+    for (auto _ : state) {
+        gProgramState().DataChanged = false;
+        if (!DIMXOpen(s.path, false, false) || gDataMatrix->SampleCount(false) != kSamples)
+            state.SkipWithError("open failed");
+    }
+    state.counters["values"] = static_cast<double>(kSamples) * kFeatures * kAxesPerFeature;
+}
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
