@@ -15,6 +15,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
 #include <ostream>
 
 // Readable texts in failure messages.
@@ -51,6 +53,20 @@ protected:
     }
 
     QString path(const QString& name) const { return QDir(work).filePath(name); }
+
+    // A member called on a locked object, and whether it gave its failure value and left its
+    // arguments as they were.
+    struct LockedCall {
+        const char* member;
+        std::function<bool()> failed;
+    };
+    // Every call fails, and none of them writes to the log.
+    void expectLockedFailures(std::initializer_list<LockedCall> calls) const
+    {
+        for (const LockedCall& call : calls)
+            EXPECT_TRUE(call.failed()) << call.member;
+        EXPECT_FALSE(QFile::exists(logPath)) << "a locked object logs nothing";
+    }
 
     static vq::Variant list(const std::vector<vq::Variant>& items, long lower = 0)
     {

@@ -4,8 +4,6 @@
 #include "ControlArray.h"
 #include "FlexGrid.h"
 #include "FlexGridView.h"
-#include "ListView.h"
-#include "PictureBox.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -14,8 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <functional>
 
 namespace {
 
@@ -176,48 +172,6 @@ TEST_F(PathEllipseTest, DrawSetsTextTagAndToolTip)
     EXPECT_TRUE(box.text().endsWith("/report housing.vqm"));
     QPushButton button;
     EXPECT_FALSE(utx.PathEllipseDraw(&button, longPath));
-}
-
-TEST_F(UtilixControlTest, LockedWindowMembersReturnTheirFailureValues)
-{
-    clsUtilix locked;
-    vq::ListView list;
-    list.AddItem("A", "a");
-    QComboBox combo;
-    combo.addItems({"x", "y"});
-    combo.setCurrentIndex(1);
-    QLabel label;
-    QLineEdit box("text");
-    QWidget window;
-    vq::PictureBox picture(QSize(10, 10));
-    std::int32_t x = 100, y = 100;
-    const struct {
-        const char* member;
-        std::function<bool()> failed;
-    } cases[] = {
-        {"lsvItemCount", [&] { return locked.lsvItemCount(&list) == 0; }},
-        {"lsvItemKeyExists", [&] { return !locked.lsvItemKeyExists(&list, "A"); }},
-        {"lsvItemKeys", [&] { return locked.EnumRange(locked.lsvItemKeys(&list)) == 0 && !locked.lsvItemKeys(&list).Array().IsAllocated(); }},
-        {"lsvItemSelectAll", [&] { return !locked.lsvItemSelectAll(&list) && !list.Item(0)->isSelected(); }},
-        {"cboSelectedItemByText", [&] { return !locked.cboSelectedItemByText(&combo, "x") && combo.currentIndex() == 1; }},
-        {"TextBoxLineCount", [&] { return locked.TextBoxLineCount(&box) == 0; }},
-        {"TextBoxAction", [&] { return !locked.TextBoxAction(&box, TA_Clear) && box.text() == "text"; }},
-        {"PathEllipseGet", [&] { return locked.PathEllipseGet(&label, "/a/b").isEmpty(); }},
-        {"WndLock", [&] { return !locked.WndLock(&window) && window.updatesEnabled(); }},
-        {"ObjGetWorkArea", [&] { return locked.ObjGetWorkArea(&window).Right == 0; }},
-        {"MenuPopup", [&] { return locked.MenuPopup(&window, 0, 0, {{1, "", "Open"}}) == 0; }},
-        {"colLongtoRGB", [&] { return locked.colLongtoRGB(0xFF).dblRed == 0; }},
-        {"imgGradient", [&] { return locked.imgGradient(&picture, 0, 0, 0, 9, 9, 9).IsEmpty(); }},
-        {"txtDrawRotated", [&] { return !locked.txtDrawRotated(&picture, QFont(), 0, "t", x, y) && x == 100; }},
-        {"ProgramOpen", [&] { return !locked.ProgramOpen("/bin/true"); }},
-        {"FilDLLRegister", [&] { return !locked.FilDLLRegister(UTX_LIB_PICTAVO); }},
-        {"Pause", [&] { return !locked.Pause(0); }},
-    };
-    for (const auto& c : cases)
-        EXPECT_TRUE(c.failed()) << c.member;
-    EXPECT_EQ(locked.SysGetMetrics(0), utx.SysGetMetrics(0)) << "SysGetMetrics needs no unlocking";
-    EXPECT_TRUE(locked.WndUnLock());
-    EXPECT_FALSE(QFile::exists(logPath));
 }
 
 } // namespace

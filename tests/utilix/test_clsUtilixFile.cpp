@@ -2,9 +2,12 @@
 #include "UtilixTestSupport.h"
 
 #include "RichTextBox.h"
+#include "frmErrorControl.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -216,6 +219,31 @@ TEST_F(UtilixTest, DrivesAreMountedVolumes)
     EXPECT_EQ(utx.DrvFreeSpace("relative"), -1);
     EXPECT_FALSE(utx.DrvRemoveableMedia("relative"));
     EXPECT_FALSE(utx.FolSystem(SF_User_Documents).isEmpty());
+}
+
+TEST_F(UtilixTest, MissingItemsWarnWithTheErrorDialogWithoutALogLine)
+{
+    struct Shown { QString title, msg, info; };
+    std::vector<Shown> shown;
+    frmErrorControl::SetModalHook([&](frmErrorControl& dialog) {
+        shown.push_back({dialog.windowTitle(), dialog.lblMsg()->text(), dialog.lblAdditionalInfo()->text()});
+        dialog.cmdAction(1)->click();
+    });
+    const QString file = path("missing.vqd"), folder = path("gone");
+    EXPECT_FALSE(utx.FilExists(file, true));
+    EXPECT_FALSE(utx.FolExists(folder, true));
+    EXPECT_FALSE(utx.DrvExists("Z:", true)) << "a relative name is on no volume";
+    EXPECT_FALSE(utx.FilExists(file) || utx.FolExists(folder) || utx.DrvExists("Z:")) << "no warning unless asked";
+    frmErrorControl::SetModalHook({});
+
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].msg, "Selected file not found:");
+    EXPECT_EQ(shown[0].info, file);
+    EXPECT_EQ(shown[1].title, folder) << "the folder is the dialog's caption";
+    EXPECT_EQ(shown[1].msg, "Selected path no longer exists or can not be accessed.");
+    EXPECT_EQ(shown[2].msg, "Selected drive does not exist:");
+    EXPECT_EQ(shown[2].info, "Z:");
+    EXPECT_FALSE(QFile::exists(logPath)) << "warnings are shown, not logged";
 }
 
 TEST_F(UtilixTest, FilLoadtoRTF)
