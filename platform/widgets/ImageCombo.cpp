@@ -1,13 +1,8 @@
 #include "ImageCombo.h"
 
-#include "ListView.h"
-#include "RuntimeError.h"
+#include "KeyedItems.h"
 
 namespace vq {
-
-namespace {
-enum EntryRole : int { KeyRole = Qt::UserRole + 1, ImageRole };
-}
 
 ImageCombo::ImageCombo(QWidget* parent) : QComboBox(parent) {}
 
@@ -16,7 +11,7 @@ ImageCombo::~ImageCombo() = default;
 int ImageCombo::AddItem(const QString& key, const QString& text, const QString& image, int index)
 {
     if (!key.isEmpty() && FindKey(key) >= 0)
-        Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection"));
+        RaiseKeyNotUnique();
     const int at = index < 0 || index > count() ? count() : index;
     insertItem(at, text);
     setItemData(at, key, KeyRole);
@@ -41,8 +36,7 @@ QString ImageCombo::ItemImage(int index) const { return itemData(index, ImageRol
 void ImageCombo::setItemImage(int index, const QString& imageKey)
 {
     setItemData(index, imageKey, ImageRole);
-    const QPixmap* image = m_images && !imageKey.isEmpty() ? m_images->Find(imageKey) : nullptr;
-    setItemIcon(index, image ? QIcon(*image) : QIcon());
+    setItemIcon(index, ImageListIcon(m_images, imageKey));
 }
 
 } // namespace vq

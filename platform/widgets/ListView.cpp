@@ -1,6 +1,5 @@
 #include "ListView.h"
 
-#include "RuntimeError.h"
 #include "Units.h"
 
 #include <QHeaderView>
@@ -10,8 +9,6 @@
 namespace vq {
 
 namespace {
-
-enum ItemRole : int { KeyRole = Qt::UserRole + 1, TagRole, IconKeyRole };
 
 Qt::Alignment itemAlignment(int alignment)
 {
@@ -74,9 +71,9 @@ void ListView::setColumnWidthTwips(int column, double twips)
 QTreeWidgetItem* ListView::AddItem(const QString& key, const QString& text, const QString& smallIcon, int index)
 {
     if (!key.isEmpty() && FindKey(key))
-        Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection"));
+        RaiseKeyNotUnique();
     if (index > topLevelItemCount())
-        Raise(errElementNotFound, QStringLiteral("Element not found"));
+        RaiseElementNotFound();
     auto* item = new QTreeWidgetItem;
     item->setData(0, KeyRole, key);
     item->setText(0, text);
@@ -93,7 +90,7 @@ QTreeWidgetItem* ListView::AddItem(const QString& key, const QString& text, cons
 QTreeWidgetItem* ListView::Item(int index) const
 {
     if (index < 0 || index >= topLevelItemCount())
-        Raise(errElementNotFound, QStringLiteral("Element not found"));
+        RaiseElementNotFound();
     return topLevelItem(index);
 }
 
@@ -113,7 +110,7 @@ void ListView::RemoveItem(QTreeWidgetItem* item)
 {
     const int index = indexOfTopLevelItem(item);
     if (index < 0)
-        Raise(errElementNotFound, QStringLiteral("Element not found"));
+        RaiseElementNotFound();
     delete takeTopLevelItem(index);
 }
 
@@ -129,7 +126,7 @@ QString ListView::ItemKey(const QTreeWidgetItem* item) { return item ? item->dat
 void ListView::setItemKey(QTreeWidgetItem* item, const QString& key)
 {
     if (QTreeWidgetItem* other = FindKey(key); other && other != item)
-        Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection"));
+        RaiseKeyNotUnique();
     item->setData(0, KeyRole, key);
 }
 
@@ -139,14 +136,13 @@ void ListView::setItemTag(QTreeWidgetItem* item, const QString& tag) { item->set
 
 QString ListView::ItemSmallIcon(const QTreeWidgetItem* item)
 {
-    return item ? item->data(0, IconKeyRole).toString() : QString();
+    return item ? item->data(0, ImageRole).toString() : QString();
 }
 
 void ListView::setItemSmallIcon(QTreeWidgetItem* item, const QString& iconKey)
 {
-    item->setData(0, IconKeyRole, iconKey);
-    const QPixmap* icon = m_smallIcons && !iconKey.isEmpty() ? m_smallIcons->Find(iconKey) : nullptr;
-    item->setIcon(0, icon ? QIcon(*icon) : QIcon());
+    item->setData(0, ImageRole, iconKey);
+    item->setIcon(0, ImageListIcon(m_smallIcons, iconKey));
 }
 
 void ListView::setMultiSelect(bool on)
@@ -161,26 +157,15 @@ void ListView::setCheckboxes(bool on)
         applyItemLook(topLevelItem(i));
 }
 
-bool ListView::ItemChecked(const QTreeWidgetItem* item)
-{
-    return item && item->data(0, Qt::CheckStateRole).toInt() == Qt::Checked;
-}
+bool ListView::ItemChecked(const QTreeWidgetItem* item) { return ItemCheckState(item); }
 
-void ListView::setItemChecked(QTreeWidgetItem* item, bool on) { item->setCheckState(0, on ? Qt::Checked : Qt::Unchecked); }
+void ListView::setItemChecked(QTreeWidgetItem* item, bool on) { setItemCheckState(item, on); }
 
 void ListView::applyItemLook(QTreeWidgetItem* item) const
 {
     for (int c = 0; c < m_columnAlignments.size(); ++c)
         item->setTextAlignment(c, itemAlignment(m_columnAlignments[c]));
-    Qt::ItemFlags flags = item->flags() & ~Qt::ItemIsAutoTristate;
-    if (m_checkboxes) {
-        item->setFlags(flags | Qt::ItemIsUserCheckable);
-        if (!item->data(0, Qt::CheckStateRole).isValid())
-            item->setCheckState(0, Qt::Unchecked);
-    } else {
-        item->setFlags(flags & ~Qt::ItemIsUserCheckable);
-        item->setData(0, Qt::CheckStateRole, QVariant());
-    }
+    ApplyItemCheckBox(item, m_checkboxes);
 }
 
 } // namespace vq

@@ -10,6 +10,7 @@
 // a key or index that is not in the list.
 
 #include "Dictionary.h"
+#include "KeyedItems.h"
 
 #include <QPixmap>
 #include <QTreeWidget>
@@ -17,9 +18,6 @@
 namespace vq {
 
 enum ListColumnAlignment : int { lvwColumnLeft = 0, lvwColumnRight = 1, lvwColumnCenter = 2 };
-
-inline constexpr long errKeyNotUnique = 35602; // Key is not unique in collection
-inline constexpr long errElementNotFound = 35601; // Element not found
 
 class ListView : public QTreeWidget {
     Q_OBJECT

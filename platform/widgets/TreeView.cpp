@@ -1,15 +1,12 @@
 #include "TreeView.h"
 
-#include "ListView.h"
-#include "RuntimeError.h"
+#include "KeyedItems.h"
 
 #include <QHeaderView>
 
 namespace vq {
 
 namespace {
-enum NodeRole : int { KeyRole = Qt::UserRole + 1, TagRole, ImageRole };
-
 void collect(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& out)
 {
     out << node;
@@ -31,11 +28,11 @@ QTreeWidgetItem* TreeView::AddNode(QTreeWidgetItem* parent, const QString& key, 
                                    const QString& image)
 {
     if (!key.isEmpty() && FindKey(key))
-        Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection"));
+        RaiseKeyNotUnique();
     auto* node = new QTreeWidgetItem;
     node->setData(0, KeyRole, key);
     node->setText(0, text);
-    applyNodeLook(node);
+    ApplyItemCheckBox(node, m_checkboxes);
     if (parent)
         parent->addChild(node);
     else
@@ -52,7 +49,7 @@ QTreeWidgetItem* TreeView::AddNode(const QString& parentKey, const QString& key,
     if (!parentKey.isEmpty()) {
         parent = FindKey(parentKey);
         if (!parent)
-            Raise(errElementNotFound, QStringLiteral("Element not found"));
+            RaiseElementNotFound();
     }
     return AddNode(parent, key, text, image);
 }
@@ -85,36 +82,18 @@ QString TreeView::NodeImage(const QTreeWidgetItem* node) { return node ? node->d
 void TreeView::setNodeImage(QTreeWidgetItem* node, const QString& imageKey)
 {
     node->setData(0, ImageRole, imageKey);
-    const QPixmap* image = m_images && !imageKey.isEmpty() ? m_images->Find(imageKey) : nullptr;
-    node->setIcon(0, image ? QIcon(*image) : QIcon());
+    node->setIcon(0, ImageListIcon(m_images, imageKey));
 }
 
 void TreeView::setCheckboxes(bool on)
 {
     m_checkboxes = on;
     for (QTreeWidgetItem* node : Nodes())
-        applyNodeLook(node);
+        ApplyItemCheckBox(node, m_checkboxes);
 }
 
-bool TreeView::NodeChecked(const QTreeWidgetItem* node)
-{
-    return node && node->data(0, Qt::CheckStateRole).toInt() == Qt::Checked;
-}
+bool TreeView::NodeChecked(const QTreeWidgetItem* node) { return ItemCheckState(node); }
 
-void TreeView::setNodeChecked(QTreeWidgetItem* node, bool on) { node->setCheckState(0, on ? Qt::Checked : Qt::Unchecked); }
-
-void TreeView::applyNodeLook(QTreeWidgetItem* node) const
-{
-    // Each node's box is its own: no tri-state summaries of the children.
-    Qt::ItemFlags flags = node->flags() & ~Qt::ItemIsAutoTristate;
-    if (m_checkboxes) {
-        node->setFlags(flags | Qt::ItemIsUserCheckable);
-        if (!node->data(0, Qt::CheckStateRole).isValid())
-            node->setCheckState(0, Qt::Unchecked);
-    } else {
-        node->setFlags(flags & ~Qt::ItemIsUserCheckable);
-        node->setData(0, Qt::CheckStateRole, QVariant());
-    }
-}
+void TreeView::setNodeChecked(QTreeWidgetItem* node, bool on) { setItemCheckState(node, on); }
 
 } // namespace vq

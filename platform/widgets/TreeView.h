@@ -43,8 +43,6 @@ public:
     static void setNodeChecked(QTreeWidgetItem* node, bool on);
 
 private:
-    void applyNodeLook(QTreeWidgetItem* node) const;
-
     const Dictionary<QPixmap>* m_images = nullptr;
     bool m_checkboxes = false;
 };
