@@ -58,47 +58,60 @@ long openError(int error)
 
 // ---- writing ---------------------------------------------------------------------------------
 
-// The text of the file, record by record.
+// The bytes of the file (Windows-1252), record by record. Plain ASCII texts, by far the most,
+// are copied byte by byte; any other text goes through the code page.
 class MatrixWriter {
 public:
     // A value followed by its TAB: unset "~", TABs inside a text "[TAB]".
     void value(const vq::Variant& v)
     {
-        if (v.IsEmpty()) {
-            m_text += QLatin1Char('~');
-        } else if (!v.IsNull() && !v.IsObject() && !v.IsArray()) {
-            const QString t = v.ToString();
-            if (t.contains(QLatin1Char('\t')))
-                m_text += QString(t).replace(QLatin1Char('\t'), QLatin1String("[TAB]"));
-            else
-                m_text += t;
-        }
-        m_text += QLatin1Char('\t');
+        if (v.IsEmpty())
+            m_bytes += '~';
+        else if (!v.IsNull() && !v.IsObject() && !v.IsArray())
+            text(v.ToString(), true);
+        m_bytes += '\t';
     }
     void value(const PackedValue& p)
     {
         if (p.IsEmpty()) {
-            m_text += QLatin1String("~\t");
+            m_bytes += "~\t";
             return;
         }
         value(p.ToVariant());
     }
     // A field written as it is (sample IDs, actual keys, header fields).
-    void raw(const QString& text)
+    void raw(const QString& t)
     {
-        m_text += text;
-        m_text += QLatin1Char('\t');
+        text(t, false);
+        m_bytes += '\t';
     }
-    void tag(QLatin1StringView name)
+    void tag(const char* name)
     {
-        m_text += name;
-        m_text += kCrLf;
+        m_bytes += name;
+        m_bytes += "\r\n";
     }
-    void reserve(qsizetype n) { m_text.reserve(n); }
-    const QString& text() const { return m_text; }
+    void reserve(qsizetype n) { m_bytes.reserve(n); }
+    const QByteArray& bytes() const { return m_bytes; }
 
 private:
-    QString m_text;
+    void text(const QString& t, bool encodeTabs)
+    {
+        const qsizetype n = t.size();
+        const char16_t* c = reinterpret_cast<const char16_t*>(t.constData());
+        const qsizetype at = m_bytes.size();
+        m_bytes.resize(at + n);
+        char* out = m_bytes.data() + at;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (c[i] >= 0x80 || (c[i] == u'\t' && encodeTabs)) {
+                m_bytes.truncate(at);
+                m_bytes += vq::EncodeAnsi(encodeTabs ? QString(t).replace(QLatin1Char('\t'), QLatin1String("[TAB]")) : t);
+                return;
+            }
+            out[i] = static_cast<char>(c[i]);
+        }
+    }
+
+    QByteArray m_bytes;
 };
 
 QStringList keys(const vq::Variant& ids)
@@ -134,10 +147,10 @@ void writeSamples(MatrixWriter& w, const clsDataMatrix& matrix, bool spec)
         w.raw(id);
         for (long i = 1; i <= 5; ++i)
             w.value(vq::Variant(sample->FileInfo(i)));
-        w.tag(spec ? QLatin1StringView("SSM:") : QLatin1StringView("SM:"));
+        w.tag(spec ? "SSM:" : "SM:");
         for (long i = 1; i <= 28; ++i)
             w.value(sample->ReportInfo(i));
-        w.tag(spec ? QLatin1StringView("SSMR:") : QLatin1StringView("SMR:"));
+        w.tag(spec ? "SSMR:" : "SMR:");
     }
 }
 
@@ -145,26 +158,26 @@ void writePart(MatrixWriter& w, const clsDataMatrix& matrix, bool spec)
 {
     for (long i = 1; i <= 118; ++i)
         w.value(matrix.NoteInfo(i));
-    w.tag(spec ? QLatin1StringView("SDM:") : QLatin1StringView("DM:"));
+    w.tag(spec ? "SDM:" : "DM:");
     writeSamples(w, matrix, spec);
     for (const QString& featureID : matrix.FeatureKeys()) {
         const std::shared_ptr<clsFeature> feature = matrix.Feature(featureID);
         for (long i = 0; i <= 30; ++i)
             w.value(feature->FeatureInfo(i));
-        w.tag(spec ? QLatin1StringView("SFT:") : QLatin1StringView("FT:"));
+        w.tag(spec ? "SFT:" : "FT:");
         for (const QString& axisID : feature->AxisKeys()) {
             if (axisID == kProfileWorstCaseAxisID)
                 continue;
             const std::shared_ptr<clsAxis> axis = feature->Axis(axisID);
             for (long i = 0; i <= 50; ++i)
                 w.value(axis->AxisInfo(i));
-            w.tag(spec ? QLatin1StringView("SAX:") : QLatin1StringView("AX:"));
+            w.tag(spec ? "SAX:" : "AX:");
             if (spec) {
                 for (const QString& placeID : keys(axis->AxisPlaceEnum())) {
                     const std::shared_ptr<clsPrintJobAxis> place = axis->AxisPlace(placeID);
                     for (long i = 0; i <= 8; ++i)
                         w.value(place->AxisInfo(i));
-                    w.tag(QLatin1StringView("SPL:"));
+                    w.tag("SPL:");
                 }
                 continue;
             }
@@ -172,7 +185,7 @@ void writePart(MatrixWriter& w, const clsDataMatrix& matrix, bool spec)
                 w.raw(sampleID);
                 for (long i : {0, 1, 2, 3, 5, 6, 7})
                     w.value(actual->ActualInfoStored(i));
-                w.tag(QLatin1StringView("AC:"));
+                w.tag("AC:");
             });
         }
     }
@@ -181,11 +194,11 @@ void writePart(MatrixWriter& w, const clsDataMatrix& matrix, bool spec)
     for (long n = 1; n <= 30; ++n) {
         w.value(vq::Variant(QStringLiteral("IM%1").arg(n, 2, 10, QLatin1Char('0'))));
         w.value(matrix.ImageInfo(n));
-        w.tag(QLatin1StringView("IM:"));
+        w.tag("IM:");
     }
 }
 
-QString matrixFileText()
+QByteArray matrixFileBytes()
 {
     const ProgramState& ps = gProgramState();
     MatrixWriter w;
@@ -195,7 +208,7 @@ QString matrixFileText()
         for (const QString& axisID : feature->AxisKeys())
             values += feature->Axis(axisID)->ActualCount();
     }
-    w.reserve(values * 24 + 4096);
+    w.reserve(values * 34 + 65536);
     w.raw(kMatrixFileVersion);
     w.raw(QString::number(gDataMatrix->SampleCount(false)));
     w.raw(QString::number(ppapItemCount(*gDataMatrix)));
@@ -203,12 +216,12 @@ QString matrixFileText()
     w.raw(QString::number(gDataMatrix->FeatureIDMECurrentGet()));
     w.raw(gSpecState().SpecName);
     w.raw(QString::number(gSpecMatrix->FeatureCount()));
-    w.tag(QLatin1StringView("HD:"));
+    w.tag("HD:");
     if (ps.DataExists)
         writePart(w, *gDataMatrix, false);
     if (ps.SpecExists)
         writePart(w, *gSpecMatrix, true);
-    return w.text();
+    return w.bytes();
 }
 
 // Display options that change what the getters report are off while the file is written, so
@@ -333,7 +346,7 @@ bool saveBody(QString path, bool saveAs, QString& failedPath)
         SaveScope scope;
         if (difile::LockProbe(path, true) == vq::errPermissionDenied)
             vq::Raise(vq::errPermissionDenied);
-        const QByteArray bytes = vq::EncodeAnsi(matrixFileText());
+        const QByteArray bytes = matrixFileBytes();
         if (!vq::WriteFileReplacing(path, bytes)) {
             const QFileInfo target(path);
             const bool denied = (target.exists() && !target.isWritable()) || !QFileInfo(target.path()).isWritable();

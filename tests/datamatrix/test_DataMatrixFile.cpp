@@ -94,6 +94,7 @@ protected:
         gDataMatrix->setNoteInfo(4, "first line\r\nsecond\tline");
         gDataMatrix->Sample("ID2")->setReportInfo(7, "PN-7");
         gDataMatrix->setImageInfo(5, "[CHI]1,ID1,ID1");
+        gDataMatrix->Feature("ID2")->setFeatureInfo(2, QString::fromUtf8("Slot \u00D85"));
 
         auto specFeature = std::make_shared<clsFeature>();
         specFeature->setFeatureInfo(0, "SPEC");
@@ -129,6 +130,7 @@ TEST_F(FileTest, ASessionRoundTripIsByteIdenticalAndKeepsWhatWasSaved)
     EXPECT_TRUE(bytes.contains("\tDi[TAB]am\t5\t0.05\t0.05\t~\t"));
     EXPECT_TRUE(bytes.contains("ID2\t1.01\t~\t~\t~\t0\t~\t~\tAC:\r\n"));
     EXPECT_TRUE(bytes.contains("IM05\t[CHI]1,ID1,ID1\tIM:\r\n"));
+    EXPECT_TRUE(bytes.contains("\tSlot \xD8" "5\t")); // Windows-1252
     EXPECT_TRUE(bytes.contains("\tSPL:\r\n"));
     EXPECT_FALSE(bytes.contains("AXPofileWC"));
     EXPECT_EQ(gProgramState().SessionFile, first);
@@ -138,6 +140,7 @@ TEST_F(FileTest, ASessionRoundTripIsByteIdenticalAndKeepsWhatWasSaved)
     EXPECT_EQ(gDataMatrix->SampleCount(false), 3);
     EXPECT_EQ(s(gDataMatrix->NoteInfo(4).ToString()), "first line\r\nsecond\tline");
     EXPECT_EQ(s(gDataMatrix->Sample("ID2")->ReportInfo(7).ToString()), "PN-7");
+    EXPECT_EQ(gDataMatrix->Feature("ID2")->FeatureInfo(2).ToString(), QString::fromUtf8("Slot \u00D85"));
     const auto diameter = axisOf("Hole", "Di\tam");
     ASSERT_TRUE(diameter);
     EXPECT_TRUE(diameter->Actual("ID1")->ActualInfo(1).IsEmpty());
