@@ -1,6 +1,5 @@
 #include "frmTemplateSelection.h"
 
-#include "DialogTestHook.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
 #include "basMisc.h"
@@ -10,18 +9,14 @@
 #include "clsUtilix.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 frmTemplateSelection::frmTemplateSelection(QWidget* owner)
-    : QDialog(owner)
+    : DialogProtocol(owner, QStringLiteral("frmTemplateSelection"), QStringLiteral("Velquor V5 - Template Selection"))
 {
-    setObjectName(QStringLiteral("frmTemplateSelection"));
-    setWindowTitle(QStringLiteral("Velquor V5 - Template Selection"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("Welcome to Velquor V5.  Please select a software template:"), this);
@@ -43,17 +38,6 @@ frmTemplateSelection::frmTemplateSelection(QWidget* owner)
 }
 
 frmTemplateSelection::~frmTemplateSelection() = default;
-
-long frmTemplateSelection::ShowModal()
-{
-    return vq::Trap(QStringLiteral("frmTemplateSelection: ShowModal"), m_actionReturnEvent, [&] {
-        if (!TS_FormLoad())
-            return m_actionReturnEvent;
-        DialogTestHook::Arm(*this);
-        exec();
-        return m_actionReturnEvent;
-    });
-}
 
 bool frmTemplateSelection::TS_FormLoad()
 {
@@ -82,9 +66,8 @@ bool frmTemplateSelection::TS_FormLoad()
 bool frmTemplateSelection::TS_FormActivate()
 {
     return vq::TrapOk(QStringLiteral("frmTemplateSelection: TS_FormActivate"), [&] {
-        if (property("Tag").toString() == QLatin1String("Initialized"))
+        if (!FirstActivation())
             return;
-        setProperty("Tag", QStringLiteral("Initialized"));
         MCFormPositionCentre(this);
         update();
     });
@@ -109,28 +92,7 @@ bool frmTemplateSelection::TS_FormPeformAction(int index)
 bool frmTemplateSelection::TS_FormUnload()
 {
     return vq::TrapOk(QStringLiteral("frmTemplateSelection: TS_FormUnload"), [&] {
-        if (m_actionReturnEvent == 0)
-            m_actionReturnEvent = arCancel;
+        ActionReturnDefault();
         hide();
     });
-}
-
-void frmTemplateSelection::reject() { close(); }
-
-void frmTemplateSelection::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    TS_FormActivate();
-}
-
-void frmTemplateSelection::closeEvent(QCloseEvent* event)
-{
-    if (m_unloading || !TS_FormUnload()) {
-        event->ignore();
-        return;
-    }
-    m_unloading = true;
-    QDialog::done(static_cast<int>(m_actionReturnEvent));
-    m_unloading = false;
-    event->accept();
 }

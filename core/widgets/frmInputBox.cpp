@@ -1,17 +1,13 @@
 #include "frmInputBox.h"
 
-#include "DialogTestHook.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
-#include "Units.h"
 #include "Variant.h"
 #include "basMisc.h"
 #include "basMiscWindows.h"
 #include "basVelquor.h"
 #include "clsUtilix.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,13 +15,7 @@
 
 namespace {
 
-const QColor kBackColour(0xDD, 0xE7, 0xEE); // &H00EEE7DD&
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(qRound(vq::TwipsToPixelsX(left)), qRound(vq::TwipsToPixelsY(top)), qRound(vq::TwipsToPixelsX(width)),
-                 qRound(vq::TwipsToPixelsY(height)));
-}
+constexpr long kBackColour = 0xEEE7DD; // &H00EEE7DD&
 
 // The number a typed text stands for: "." always separates decimals, and on a decimal-comma
 // system "," does too.
@@ -41,42 +31,35 @@ bool readNumber(const QString& text, double* value)
 } // namespace
 
 frmInputBox::frmInputBox(QWidget* owner)
-    : QDialog(owner)
+    : DialogProtocol(owner, QStringLiteral("frmInputBox"), QStringLiteral("Input Box"))
 {
-    setObjectName(QStringLiteral("frmInputBox"));
-    setWindowTitle(QStringLiteral("Input Box"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(qRound(vq::TwipsToPixelsX(7725)), qRound(vq::TwipsToPixelsY(2895)));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackColour);
-    setPalette(pal);
+    setFixedDesign(7725, 2895, kBackColour);
 
     m_imgCommandBar = new QLabel(this);
     m_imgCommandBar->setObjectName(QStringLiteral("imgCommandBar"));
-    m_imgCommandBar->setGeometry(twipsRect(-15, 2200, 10050, 705));
+    m_imgCommandBar->setGeometry(TwipsRect(-15, 2200, 10050, 705));
     m_imgCommandBar->setScaledContents(true);
 
     m_lblInputBox = new QLabel(this);
     m_lblInputBox->setObjectName(QStringLiteral("lblInputBox"));
-    m_lblInputBox->setGeometry(twipsRect(375, 275, 7000, 200));
+    m_lblInputBox->setGeometry(TwipsRect(375, 275, 7000, 200));
 
     m_txtSingle = new QLineEdit(this);
     m_txtSingle->setObjectName(QStringLiteral("txtInputBox(0)"));
-    m_txtSingle->setGeometry(twipsRect(375, 575, 7000, 315));
+    m_txtSingle->setGeometry(TwipsRect(375, 575, 7000, 315));
 
     m_txtMulti = new QPlainTextEdit(this);
     m_txtMulti->setObjectName(QStringLiteral("txtInputBox(1)"));
-    m_txtMulti->setGeometry(twipsRect(375, 575, 7000, 1325));
+    m_txtMulti->setGeometry(TwipsRect(375, 575, 7000, 1325));
     m_txtMulti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtMulti->hide();
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdAction(0)"));
-    m_cmdOK->setGeometry(twipsRect(4950, 2380, 1250, 350));
+    m_cmdOK->setGeometry(TwipsRect(4950, 2380, 1250, 350));
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdAction(1)"));
-    m_cmdCancel->setGeometry(twipsRect(6320, 2380, 1250, 350));
+    m_cmdCancel->setGeometry(TwipsRect(6320, 2380, 1250, 350));
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, [this] { IB_FormPeformAction(0); });
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { IB_FormPeformAction(1); });
@@ -92,18 +75,6 @@ frmInputBox::frmInputBox(QWidget* owner)
 }
 
 frmInputBox::~frmInputBox() = default;
-
-long frmInputBox::ShowModal()
-{
-    return vq::Trap(QStringLiteral("frmInputBox: ShowModal"), m_actionReturnEvent, [&] {
-        if (!IB_FormLoad())
-            return m_actionReturnEvent;
-        MCFormPositionCentre(this, parentWidget());
-        DialogTestHook::Arm(*this, m_msg);
-        exec();
-        return m_actionReturnEvent;
-    });
-}
 
 bool frmInputBox::IB_FormLoad()
 {
@@ -132,9 +103,8 @@ bool frmInputBox::IB_FormLoad()
 bool frmInputBox::IB_FormActivate()
 {
     return vq::TrapOk(QStringLiteral("frmInputBox: IB_FormActivate"), [&] {
-        if (property("Tag").toString() == QLatin1String("Initialized"))
+        if (!FirstActivation())
             return;
-        setProperty("Tag", QStringLiteral("Initialized"));
         if (m_multiLine)
             m_txtMulti->setFocus();
         else
@@ -207,28 +177,7 @@ bool frmInputBox::IB_FormPeformAction(int index)
 bool frmInputBox::IB_FormUnload()
 {
     return vq::TrapOk(QStringLiteral("frmInputBox: IB_FormUnload"), [&] {
-        if (m_actionReturnEvent == 0)
-            m_actionReturnEvent = arCancel;
+        ActionReturnDefault();
         hide();
     });
-}
-
-void frmInputBox::reject() { close(); }
-
-void frmInputBox::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    IB_FormActivate();
-}
-
-void frmInputBox::closeEvent(QCloseEvent* event)
-{
-    if (m_unloading || !IB_FormUnload()) {
-        event->ignore();
-        return;
-    }
-    m_unloading = true;
-    QDialog::done(static_cast<int>(m_actionReturnEvent));
-    m_unloading = false;
-    event->accept();
 }

@@ -3,7 +3,8 @@
 // name that must be valid and not yet taken. The caller sets the properties, calls ShowModal,
 // reads ActionReturnEvent (3 OK, 4 Cancel or closed) and Text.
 
-#include <QDialog>
+#include "DialogProtocol.h"
+
 #include <QString>
 
 class QLabel;
@@ -11,14 +12,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmInputBox : public QDialog {
+class frmInputBox : public DialogProtocol {
     Q_OBJECT
 public:
     explicit frmInputBox(QWidget* owner = nullptr);
     ~frmInputBox() override;
 
-    long ActionReturnEvent() const { return m_actionReturnEvent; }
-    void setActionSendEvent(long value) { m_actionSendEvent = value; }
     void setFileEXT(const QString& value) { m_fileExt = value; }
     void setFileNameCheck(bool value) { m_fileNameCheck = value; }
     void setFilePath(const QString& value) { m_filePath = value; }
@@ -36,19 +35,16 @@ public:
     void setText(const QString& value) { m_text = value; }
     void setTitle(const QString& value) { m_title = value; }
 
-    // Loads the box, centres it on its owner and runs it modally; returns ActionReturnEvent.
-    long ShowModal();
-
     bool IB_FormLoad();
     bool IB_FormActivate();
     bool IB_FormPeformAction(int index);
     bool IB_FormUnload();
 
-    void reject() override; // Escape acts as the close box
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool FormLoad() override { return IB_FormLoad(); }
+    bool FormActivate() override { return IB_FormActivate(); }
+    bool FormUnload() override { return IB_FormUnload(); }
+    QString FormText() const override { return m_msg; }
 
 private:
     QString boxText() const;
@@ -62,8 +58,6 @@ private:
     QPushButton* m_cmdCancel;    // cmdAction(1)
     QLabel* m_imgCommandBar;
 
-    long m_actionReturnEvent = 0;
-    long m_actionSendEvent = 0;
     QString m_fileExt;
     bool m_fileNameCheck = false;
     QString m_filePath;
@@ -78,5 +72,4 @@ private:
     double m_numericUpper = 0;
     QString m_text;
     QString m_title;
-    bool m_unloading = false;
 };

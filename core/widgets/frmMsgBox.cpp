@@ -1,6 +1,5 @@
 #include "frmMsgBox.h"
 
-#include "DialogTestHook.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
 #include "Units.h"
@@ -11,23 +10,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 
 namespace {
 
-// Client size and back colour of the box (&H00EEE7DD&, blue in the high byte).
+// Client size and back colour (&H00EEE7DD&) of the box.
 constexpr int kWidthTw = 7725;
 constexpr int kHeightTw = 2895;
-const QColor kBackColour(0xDD, 0xE7, 0xEE);
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(qRound(vq::TwipsToPixelsX(left)), qRound(vq::TwipsToPixelsY(top)), qRound(vq::TwipsToPixelsX(width)),
-                 qRound(vq::TwipsToPixelsY(height)));
-}
+constexpr long kBackColour = 0xEEE7DD;
 
 } // namespace
 
@@ -55,44 +47,37 @@ frmMsgBox::StyleSpec frmMsgBox::StyleTable(long style)
 }
 
 frmMsgBox::frmMsgBox(QWidget* owner)
-    : QDialog(owner)
+    : DialogProtocol(owner, QStringLiteral("frmMsgBox"), QStringLiteral("Msg Box"))
 {
-    setObjectName(QStringLiteral("frmMsgBox"));
-    setWindowTitle(QStringLiteral("Msg Box"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(qRound(vq::TwipsToPixelsX(kWidthTw)), qRound(vq::TwipsToPixelsY(kHeightTw)));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackColour);
-    setPalette(pal);
+    setFixedDesign(kWidthTw, kHeightTw, kBackColour);
 
     m_imgCommandBar = new QLabel(this);
     m_imgCommandBar->setObjectName(QStringLiteral("imgCommandBar"));
-    m_imgCommandBar->setGeometry(twipsRect(-30, 2200, 10050, 700));
+    m_imgCommandBar->setGeometry(TwipsRect(-30, 2200, 10050, 700));
     m_imgCommandBar->setScaledContents(true);
 
     m_imgIcon = new QLabel(this);
     m_imgIcon->setObjectName(QStringLiteral("imgIcon"));
-    m_imgIcon->setGeometry(twipsRect(200, 200, 480, 480));
+    m_imgIcon->setGeometry(TwipsRect(200, 200, 480, 480));
     m_imgIcon->setScaledContents(true);
 
     m_rtfMsg = new QTextEdit(this);
     m_rtfMsg->setObjectName(QStringLiteral("rtfMsg"));
-    m_rtfMsg->setGeometry(twipsRect(960, 200, 6555, 1560));
+    m_rtfMsg->setGeometry(TwipsRect(960, 200, 6555, 1560));
     m_rtfMsg->setReadOnly(true);
     m_rtfMsg->setAcceptRichText(false);
 
     m_chkAsk = new QCheckBox(QStringLiteral("Always Inform"), this);
     m_chkAsk->setObjectName(QStringLiteral("chkAsk"));
-    m_chkAsk->setGeometry(twipsRect(200, 1890, 2580, 200));
+    m_chkAsk->setGeometry(TwipsRect(200, 1890, 2580, 200));
 
     const int lefts[3] = {3590, 4950, 6320};
     for (int i = 0; i < 3; ++i) {
         m_cmdAction[i] = new QPushButton(this);
-        m_cmdAction[i]->setGeometry(twipsRect(lefts[i], 2380, 1250, 350));
+        m_cmdAction[i]->setGeometry(TwipsRect(lefts[i], 2380, 1250, 350));
     }
     m_cmdAction[3] = new QPushButton(this);
-    m_cmdAction[3]->setGeometry(twipsRect(200, 2400, 315, 315));
+    m_cmdAction[3]->setGeometry(TwipsRect(200, 2400, 315, 315));
     m_cmdAction[3]->setToolTip(QStringLiteral("Copy"));
     for (int i = 0; i < 4; ++i) {
         m_cmdAction[i]->setObjectName(QStringLiteral("cmdAction(%1)").arg(i));
@@ -103,18 +88,6 @@ frmMsgBox::frmMsgBox(QWidget* owner)
 }
 
 frmMsgBox::~frmMsgBox() = default;
-
-long frmMsgBox::ShowModal()
-{
-    return vq::Trap(QStringLiteral("frmMsgBox: ShowModal"), m_actionReturnEvent, [&] {
-        if (!MB_FormLoad())
-            return m_actionReturnEvent;
-        MCFormPositionCentre(this, parentWidget());
-        DialogTestHook::Arm(*this, m_msg);
-        exec();
-        return m_actionReturnEvent;
-    });
-}
 
 bool frmMsgBox::MB_FormLoad()
 {
@@ -165,10 +138,8 @@ bool frmMsgBox::MB_FormTypeInitialize()
 bool frmMsgBox::MB_FormActivate()
 {
     return vq::TrapOk(QStringLiteral("frmMsgBox: MB_FormActivate"), [&] {
-        if (property("Tag").toString() == QLatin1String("Initialized"))
-            return;
-        setProperty("Tag", QStringLiteral("Initialized"));
-        update();
+        if (FirstActivation())
+            update();
     });
 }
 
@@ -195,30 +166,9 @@ bool frmMsgBox::MB_FormPeformAction(int index)
 bool frmMsgBox::MB_FormUnload()
 {
     return vq::TrapOk(QStringLiteral("frmMsgBox: MB_FormUnload"), [&] {
-        if (m_actionReturnEvent == 0)
-            m_actionReturnEvent = arCancel;
+        ActionReturnDefault();
         QApplication::processEvents();
         hide();
         QApplication::processEvents();
     });
-}
-
-void frmMsgBox::reject() { close(); }
-
-void frmMsgBox::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    MB_FormActivate();
-}
-
-void frmMsgBox::closeEvent(QCloseEvent* event)
-{
-    if (m_unloading || !MB_FormUnload()) {
-        event->ignore();
-        return;
-    }
-    m_unloading = true;
-    QDialog::done(static_cast<int>(m_actionReturnEvent));
-    m_unloading = false;
-    event->accept();
 }

@@ -3,7 +3,8 @@
 // three answer buttons by style, a copy-to-clipboard button and an optional "Always Inform"
 // check box. Created for one MCMsgBox call (basMisc), shown modally, then read and released.
 
-#include <QDialog>
+#include "DialogProtocol.h"
+
 #include <QString>
 
 #include <array>
@@ -13,7 +14,7 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
-class frmMsgBox : public QDialog {
+class frmMsgBox : public DialogProtocol {
     Q_OBJECT
 public:
     // One answer button of a style: an empty caption hides it; code 0 sets no answer
@@ -32,8 +33,6 @@ public:
     explicit frmMsgBox(QWidget* owner = nullptr);
     ~frmMsgBox() override;
 
-    long ActionReturnEvent() const { return m_actionReturnEvent; }
-    void setActionSendEvent(long value) { m_actionSendEvent = value; }
     bool Ask() const { return m_ask; }
     void setAsk(bool value) { m_ask = value; }
     void setCopy(bool value) { m_copy = value; }
@@ -42,21 +41,17 @@ public:
     void setMsgBoxStyle(long value) { m_style = value; }
     void setTitle(const QString& value) { m_title = value; }
 
-    // Loads the box, centres it on its owner (the screen without one) and runs it modally
-    // until it unloads; returns ActionReturnEvent.
-    long ShowModal();
-
     bool MB_FormLoad();
     bool MB_FormTypeInitialize();
     bool MB_FormActivate();
     bool MB_FormPeformAction(int index);
     bool MB_FormUnload();
 
-    void reject() override; // Escape acts as the close box
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool FormLoad() override { return MB_FormLoad(); }
+    bool FormActivate() override { return MB_FormActivate(); }
+    bool FormUnload() override { return MB_FormUnload(); }
+    QString FormText() const override { return m_msg; }
 
 private:
     QLabel* m_imgIcon;
@@ -65,13 +60,10 @@ private:
     std::array<QPushButton*, 4> m_cmdAction{};
     QLabel* m_imgCommandBar;
 
-    long m_actionReturnEvent = 0;
-    long m_actionSendEvent = 0;
     bool m_ask = false;
     bool m_copy = false;
     bool m_askVisible = false;
     QString m_msg;
     long m_style = 0;
     QString m_title;
-    bool m_unloading = false;
 };
