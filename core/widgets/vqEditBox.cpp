@@ -2,6 +2,7 @@
 
 #include "FlexGridView.h"
 #include "ProgramState.h"
+#include "ControlProperties.h"
 #include "RuntimeError.h"
 #include "Units.h"
 #include "Variant.h"
@@ -193,8 +194,7 @@ void vqEditBox::ApplyLook()
 void vqEditBox::setAppearance(int value)
 {
     vq::TrapOk(label("Appearance"), [&] {
-        if (value != 0 && value != 1)
-            vq::Raise(380, QStringLiteral("Invalid property value"));
+        ControlFlagCheck(value);
         m_appearance = value;
         ApplyLook();
     });
@@ -203,8 +203,7 @@ void vqEditBox::setAppearance(int value)
 void vqEditBox::setBackColor(long value)
 {
     vq::TrapOk(label("BackColor"), [&] {
-        if (!vq::ColorFromLong(value).isValid())
-            vq::Raise(380, QStringLiteral("Invalid property value"));
+        ControlColourCheck(value);
         m_backColor = value;
         ApplyLook();
     });
@@ -213,8 +212,7 @@ void vqEditBox::setBackColor(long value)
 void vqEditBox::setBorderStyle(int value)
 {
     vq::TrapOk(label("BorderStyle"), [&] {
-        if (value != 0 && value != 1)
-            vq::Raise(380, QStringLiteral("Invalid property value"));
+        ControlFlagCheck(value);
         m_borderStyle = value;
         ApplyLook();
     });
@@ -223,8 +221,7 @@ void vqEditBox::setBorderStyle(int value)
 void vqEditBox::setForeColor(long value)
 {
     vq::TrapOk(label("ForeColor"), [&] {
-        if (!vq::ColorFromLong(value).isValid())
-            vq::Raise(380, QStringLiteral("Invalid property value"));
+        ControlColourCheck(value);
         m_foreColor = value;
         ApplyLook();
     });

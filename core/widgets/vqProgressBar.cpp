@@ -1,5 +1,6 @@
 #include "vqProgressBar.h"
 
+#include "ControlProperties.h"
 #include "RuntimeError.h"
 #include "Units.h"
 #include "clsMouseStyle.h"
@@ -71,8 +72,7 @@ void vqProgressBar::ApplyFrame()
 void vqProgressBar::setAppearance(int value)
 {
     vq::TrapOk(label("Appearance"), [&] {
-        if (value != 0 && value != 1)
-            vq::Raise(380, QStringLiteral("Invalid property value"));
+        ControlFlagCheck(value);
         m_appearance = value;
         ApplyFrame();
     });
@@ -89,8 +89,7 @@ void vqProgressBar::setBackColor(long value)
 void vqProgressBar::setBorderStyle(int value)
 {
     vq::TrapOk(label("BorderStyle"), [&] {
-        if (value != 0 && value != 1)
-            vq::Raise(380, QStringLiteral("Invalid property value"));
+        ControlFlagCheck(value);
         m_borderStyle = value;
         ApplyFrame();
     });

@@ -1,5 +1,6 @@
 #include "vqSeperator.h"
 
+#include "ControlProperties.h"
 #include "RuntimeError.h"
 #include "Units.h"
 
@@ -45,9 +46,7 @@ vqSeperator::~vqSeperator() = default;
 void vqSeperator::setBackColor(long value)
 {
     vq::TrapOk(label("BackColor"), [&] {
-        const QColor colour = vq::ColorFromLong(value);
-        if (!colour.isValid())
-            vq::Raise(380, QStringLiteral("Invalid property value"));
+        const QColor colour = ControlColourCheck(value);
         m_backColor = value;
         QPalette pal = m_picSeperator->palette();
         pal.setColor(QPalette::Window, colour);

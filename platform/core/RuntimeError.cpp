@@ -36,6 +36,7 @@ QString ErrorDescription(long number)
         {91, "Object variable or With block variable not set"},
         {94, "Invalid use of Null"},
         {321, "Invalid file format"},
+        {380, "Invalid property value"},
         {424, "Object required"},
         {438, "Object doesn't support this property or method"},
         {457, "This key is already associated with an element of this collection"},

@@ -33,6 +33,7 @@ enum ErrNumber : long {
     errObjectNotSet = 91,
     errInvalidUseOfNull = 94,
     errInvalidFormat = 321,
+    errInvalidPropertyValue = 380,
     errKeyExists = 457,
     errObjectRequired = 424,
 };
