@@ -17,6 +17,15 @@ constexpr long kErrLastRow = 30015;
 
 // ---- Axis: prefix sums over sizes ------------------------------------------------------
 
+void FlexGrid::Axis::Set(int index, int size)
+{
+    if (index == -1)
+        std::fill(sizes.begin(), sizes.end(), size);
+    else
+        sizes[static_cast<std::size_t>(index)] = size;
+    dirty = true;
+}
+
 void FlexGrid::Axis::Ensure() const
 {
     if (!dirty)
@@ -451,14 +460,9 @@ void FlexGrid::setColWidth(int col, int twips)
 {
     if (twips < -1)
         Raise(kErrInvalidValue, QStringLiteral("Invalid property value"));
-    const int value = twips == -1 ? kDefaultColWidth : twips;
-    if (col == -1) {
-        std::fill(m_colAxis.sizes.begin(), m_colAxis.sizes.end(), value);
-    } else {
+    if (col != -1)
         CheckCol(col);
-        m_colAxis.sizes[static_cast<std::size_t>(col)] = value;
-    }
-    m_colAxis.dirty = true;
+    m_colAxis.Set(col, twips == -1 ? kDefaultColWidth : twips);
     Notify(FlexGridListener::Layout);
 }
 
@@ -472,14 +476,9 @@ void FlexGrid::setRowHeight(int row, int twips)
 {
     if (twips < -1)
         Raise(kErrInvalidValue, QStringLiteral("Invalid property value"));
-    const int value = twips == -1 ? kDefaultRowHeight : twips;
-    if (row == -1) {
-        std::fill(m_rowAxis.sizes.begin(), m_rowAxis.sizes.end(), value);
-    } else {
+    if (row != -1)
         CheckRow(row);
-        m_rowAxis.sizes[static_cast<std::size_t>(row)] = value;
-    }
-    m_rowAxis.dirty = true;
+    m_rowAxis.Set(row, twips == -1 ? kDefaultRowHeight : twips);
     Notify(FlexGridListener::Layout);
 }
 

@@ -332,6 +332,7 @@ private:
         std::vector<std::int64_t> offsets;   // sizes.size() + 1
         std::vector<int> shownBefore;        // sizes.size() + 1
         bool dirty = true;
+        void Set(int index, int size); // index -1: every row (column)
         void Ensure() const;
         std::int64_t Offset(int i) const { Ensure(); return offsets[static_cast<std::size_t>(i)]; }
         int Shown(int i) const { Ensure(); return shownBefore[static_cast<std::size_t>(i)]; }
