@@ -572,17 +572,35 @@ QString INISettingsDescription(long kind)
 
 // ---- raw INI access ------------------------------------------------------------------------
 
+namespace {
+
+// The key read and write behind INIKeyRead / INICTValueRead and INIKeyWrite / INICTValueWrite.
+QString keyRead(const char* procedure, const QString& path, const QString& section, const QString& key,
+                const QString& defaultValue)
+{
+    return vq::Trap(label(procedure), QString(),
+                    [&] { return vq::GetPrivateProfileString(section, key, defaultValue, path); });
+}
+
+// An empty value is written as one blank, so the key stays in the file and reads back empty.
+bool keyWrite(const char* procedure, const QString& path, const QString& section, const QString& key,
+              const QString& value)
+{
+    return vq::Trap(label(procedure), false, [&] {
+        return vq::WritePrivateProfileString(section, key, value.isEmpty() ? QStringLiteral(" ") : value, path);
+    });
+}
+
+} // namespace
+
 QString INIKeyRead(const QString& path, const QString& section, const QString& key, const QString& defaultValue)
 {
-    return vq::Trap(label("INIKeyRead"), QString(),
-                    [&] { return vq::GetPrivateProfileString(section, key, defaultValue, path); });
+    return keyRead("INIKeyRead", path, section, key, defaultValue);
 }
 
 bool INIKeyWrite(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    return vq::Trap(label("INIKeyWrite"), false, [&] {
-        return vq::WritePrivateProfileString(section, key, value.isEmpty() ? QStringLiteral(" ") : value, path);
-    });
+    return keyWrite("INIKeyWrite", path, section, key, value);
 }
 
 QString INISectionRead(const QString& path, const QString& section)
@@ -620,13 +638,10 @@ bool INISectionDelete(const QString& path, const QString& section)
 
 QString INICTValueRead(const QString& path, const QString& section, const QString& key, const QString& defaultValue)
 {
-    return vq::Trap(label("INICTValueRead"), QString(),
-                    [&] { return vq::GetPrivateProfileString(section, key, defaultValue, path); });
+    return keyRead("INICTValueRead", path, section, key, defaultValue);
 }
 
 bool INICTValueWrite(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    return vq::Trap(label("INICTValueWrite"), false, [&] {
-        return vq::WritePrivateProfileString(section, key, value.isEmpty() ? QStringLiteral(" ") : value, path);
-    });
+    return keyWrite("INICTValueWrite", path, section, key, value);
 }

@@ -47,30 +47,20 @@ const QString& kindFolderName(long kind)
     return names[kind];
 }
 
-// Whether a file of a named settings kind is a factory file of that kind (kind 0: every file).
-bool factoryFileOfKind(long kind, const QString& extension)
+// Whether a file of a named settings kind (0..2) belongs to the kind's factory files (kind 0:
+// every file) or, with `synced`, to the files copied back to the kind's default folder.
+bool fileOfKind(long kind, const QString& extension, bool synced)
 {
-    const QString ext = extension.toUpper();
-    switch (kind) {
-    case 0: return true;
-    case 1: return ext == QLatin1String("VQP");
-    case 2: return ext == QLatin1String("VQT") || ext == QLatin1String("RTF");
-    default: return false;
-    }
-}
-
-// Whether a file of a named settings kind is synced back to the kind's default folder.
-bool syncedFileOfKind(long kind, const QString& extension)
-{
-    const QString ext = extension.toUpper();
-    switch (kind) {
-    case 0:
-        return ext == QLatin1String("VQF") || ext == QLatin1String("VQH") || ext == QLatin1String("VQN") ||
-               ext == QLatin1String("VQT");
-    case 1: return ext == QLatin1String("VQP");
-    case 2: return ext == QLatin1String("VQT");
-    default: return false;
-    }
+    static const QStringList factory[3] = {{}, {QStringLiteral("VQP")}, {QStringLiteral("VQT"), QStringLiteral("RTF")}};
+    static const QStringList sync[3] = {
+        {QStringLiteral("VQF"), QStringLiteral("VQH"), QStringLiteral("VQN"), QStringLiteral("VQT")},
+        {QStringLiteral("VQP")},
+        {QStringLiteral("VQT")}};
+    if (kind < 0 || kind > 2)
+        return false;
+    if (kind == 0 && !synced)
+        return true;
+    return (synced ? sync : factory)[kind].contains(extension.toUpper());
 }
 
 // Copies each file of `from` missing in `to` (no questions, nothing replaced).
@@ -81,7 +71,7 @@ void copyMissingFiles(const QString& from, const QString& to, long kind)
     if (!files)
         return;
     for (const UtxFileRef& file : *files) {
-        if (kind >= 0 && !factoryFileOfKind(kind, utx.FilType(file->Name())))
+        if (kind >= 0 && !fileOfKind(kind, utx.FilType(file->Name()), false))
             continue;
         const QString target = utx.PathBuild(to, file->Name());
         if (!utx.FilExists(target))
@@ -482,7 +472,7 @@ bool VQSTVSSync(long kind)
         clsUtilix& utx = Utilix();
         if (const UtxFilesRef files = utx.FilList(ps.SettingsFolder[kind])) {
             for (const UtxFileRef& file : *files)
-                if (syncedFileOfKind(kind, utx.FilType(file->Name())))
+                if (fileOfKind(kind, utx.FilType(file->Name()), true))
                     MCFileAction(faCopy, file->Path(), utx.PathBuild(ps.SettingsDefaultFolder[kind], file->Name()),
                                  true);
         }
