@@ -241,18 +241,62 @@ bool MCImageListLoad(vq::Dictionary<QPixmap>& list, const QString& resourceName,
     });
 }
 
+namespace {
+
+// Runs a file dialog modally: the chosen paths, none when cancelled.
+QStringList browse(QWidget* owner, const QString& title, QFileDialog::FileMode mode, const QString& start,
+                   bool pictures)
+{
+    QFileDialog dialog(owner, title);
+    dialog.setFileMode(mode);
+    const QFileInfo info(start);
+    if (!start.isEmpty()) {
+        dialog.setDirectory(info.isDir() ? start : info.absolutePath());
+        if (!info.isDir())
+            dialog.selectFile(info.fileName());
+    }
+    if (pictures)
+        dialog.setNameFilters({QStringLiteral("Pictures (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.wmf *.WMF *.emf *.EMF)"),
+                               QStringLiteral("All Files (*)")});
+    DialogTestHook::Arm(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+} // namespace
+
+QString MCBrowseFile(const QString& initialFile, bool picture, QWidget* owner, const QString& title, bool multiPicture,
+                     QStringList* addList)
+{
+    return vq::Trap(label("MCBrowseFile"), QString(), [&] {
+        const bool several = picture && multiPicture;
+        const QString caption =
+            !title.isEmpty() ? title : picture ? QStringLiteral("Select Picture") : QStringLiteral("Select File");
+        const QStringList files = browse(owner, caption, several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile,
+                                         initialFile, picture);
+        if (files.isEmpty())
+            return QString();
+        if (several && addList)
+            *addList = files;
+        return files.constFirst();
+    });
+}
+
+QString MCBrowseFolder(const QString& initialFolder, QWidget* owner)
+{
+    return vq::Trap(label("MCBrowseFolder"), QString(), [&] {
+        const QStringList folders =
+            browse(owner, QStringLiteral("Select Folder"), QFileDialog::Directory, initialFolder, false);
+        return folders.isEmpty() ? QString() : folders.constFirst();
+    });
+}
+
 QString MCImageAdd(QWidget* owner)
 {
     return vq::Trap(label("MCImageAdd"), QString(), [&] {
-        QFileDialog dialog(owner, QStringLiteral("Select Picture"));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters({QStringLiteral("Pictures (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.wmf *.WMF *.emf *.EMF)"),
-                               QStringLiteral("All Files (*)")});
-        DialogTestHook::Arm(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        const QString path = dialog.selectedFiles().constFirst();
-        if (!MCImageSupported(path, true, owner))
+        const QString path = MCBrowseFile(QString(), true, owner);
+        if (path.isEmpty() || !MCImageSupported(path, true, owner))
             return QString();
         clsUtilix& utx = Utilix();
         const QString name = utx.FilName(path);

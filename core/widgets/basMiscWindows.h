@@ -8,6 +8,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QObject;
@@ -34,6 +35,17 @@ QWidget* MCFormbyHandle(quintptr handle);
 // Opens the program's help file with the desktop's viewer. The viewer's tabs (modes 1 to 3
 // and 5) cannot be chosen from here; every mode opens the file.
 bool MCHelpShow(long mode);
+
+// ---- choosers: one file, one or several pictures, one folder. The object browser's file,
+// picture and folder modes stand here as the desktop's file dialog.
+
+// The chosen file's full path, "" when cancelled. With `picture` only pictures are offered;
+// with `multiPicture` as well several may be chosen: the result is the first and *addList
+// receives all of them (untouched when cancelled).
+QString MCBrowseFile(const QString& initialFile, bool picture, QWidget* owner, const QString& title = QString(),
+                     bool multiPicture = false, QStringList* addList = nullptr);
+// The chosen folder's full path, "" when cancelled.
+QString MCBrowseFolder(const QString& initialFolder, QWidget* owner);
 
 // ---- pictures
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -99,6 +100,83 @@ TEST_F(MiscWindowsTest, PictureComboListsSupportedPictures)
     for (int i = 0; i < combo.count(); ++i)
         items << combo.itemText(i);
     EXPECT_EQ(items, QStringList({"[None]", "a.JPG", "b.bmp", "d.emf"}));
+}
+
+// Answers the file dialog of a chooser with the typed file names ("" cancels).
+DialogTestHook::Answer pick(const QString& typed)
+{
+    return [typed](QDialog& dialog) {
+        if (typed.isEmpty()) {
+            dialog.close();
+            return;
+        }
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+        dialog.accept(); // the file dialog's own accept checks the typed names
+    };
+}
+
+TEST_F(MiscWindowsTest, APickedPictureIsCopiedIntoTheImagesFolderOnlyWhenSupported)
+{
+    const QString source = QDir(folder).filePath("source");
+    gProgramState().ImagesFolder = QDir(folder).filePath("Images");
+    QDir().mkpath(gProgramState().ImagesFolder);
+    for (const char* f : {"logo.bmp", "photo.png"})
+        ASSERT_TRUE(vqtest::WriteFile(QDir(source).filePath(f), f));
+    const QString logo = QDir(source).filePath("logo.bmp");
+
+    DialogTestHook::Push(pick(logo));
+    EXPECT_EQ(MCImageAdd(owner.get()), "logo.bmp");
+    EXPECT_EQ(vqtest::ReadFile(QDir(gProgramState().ImagesFolder).filePath("logo.bmp")), "logo.bmp");
+
+    // Not a supported format: the "Invalid Format" box, nothing copied.
+    DialogTestHook::Push(pick(QDir(source).filePath("photo.png")));
+    DialogTestHook::Push(DialogTestHook::Click("cmdAction(2)"));
+    EXPECT_EQ(MCImageAdd(owner.get()), "");
+    EXPECT_FALSE(QFileInfo::exists(QDir(gProgramState().ImagesFolder).filePath("photo.png")));
+
+    // The same name again: the replace question, answered No, keeps the copy there.
+    ASSERT_TRUE(vqtest::WriteFile(QDir(gProgramState().ImagesFolder).filePath("logo.bmp"), "kept"));
+    DialogTestHook::Push(pick(logo));
+    DialogTestHook::Push(DialogTestHook::Click("cmdAction(2)"));
+    EXPECT_EQ(MCImageAdd(owner.get()), "");
+    EXPECT_EQ(vqtest::ReadFile(QDir(gProgramState().ImagesFolder).filePath("logo.bmp")), "kept");
+
+    DialogTestHook::Push(pick(""));
+    EXPECT_EQ(MCImageAdd(owner.get()), "") << "cancelled";
+
+    QStringList titles;
+    for (const auto& shown : DialogTestHook::ShownDialogs())
+        titles << shown.title;
+    EXPECT_EQ(titles, (QStringList{"Select Picture", "Select Picture", "Invalid Format", "Select Picture",
+                                   "Confirm File Copy", "Select Picture"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(MiscWindowsTest, ChoosersGiveFullPathsAndLeaveTheAddListAloneWhenCancelled)
+{
+    for (const char* f : {"a.bmp", "b.jpg"})
+        ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath(f), "x"));
+    const QString a = QDir(folder).filePath("a.bmp");
+    const QString b = QDir(folder).filePath("b.jpg");
+
+    QStringList added{"before"};
+    DialogTestHook::Push(pick("\"a.bmp\" \"b.jpg\""));
+    EXPECT_EQ(MCBrowseFile(a, true, owner.get(), "Select Drawing Image", true, &added), a);
+    EXPECT_EQ(added, (QStringList{a, b}));
+
+    // One picture only: the add list stays as it was; a cancelled choice gives "".
+    added = {"before"};
+    DialogTestHook::Push(pick(b));
+    EXPECT_EQ(MCBrowseFile(QString(), true, owner.get(), QString(), false, &added), b);
+    DialogTestHook::Push(pick(""));
+    EXPECT_EQ(MCBrowseFile(QString(), true, owner.get(), QString(), true, &added), "");
+    EXPECT_EQ(added, QStringList{"before"});
+
+    DialogTestHook::Push(pick(folder));
+    EXPECT_EQ(MCBrowseFolder(QString(), owner.get()), folder);
+    DialogTestHook::Push(pick(""));
+    EXPECT_EQ(MCBrowseFolder(folder, owner.get()), "");
+    EXPECT_EQ(DialogTestHook::ShownDialogs().front().title, "Select Drawing Image");
 }
 
 TEST_F(MiscWindowsTest, ControlValuesAreStoredOnlyWhenChanged)
