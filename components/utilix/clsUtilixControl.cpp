@@ -193,8 +193,7 @@ QString clsUtilix::ctrlActiveName(const QWidget* frmForm)
 QString clsUtilix::TvwNodeParentName(const QTreeWidgetItem* tvnNode)
 {
     return Member("TvwNodeParentName", QString(), [&] {
-        if (!tvnNode)
-            vq::Raise(vq::errObjectNotSet);
+        utx::Required(tvnNode);
         const QTreeWidgetItem* parent = tvnNode->parent();
         return parent ? parent->text(0) : QString();
     });
@@ -203,8 +202,7 @@ QString clsUtilix::TvwNodeParentName(const QTreeWidgetItem* tvnNode)
 bool clsUtilix::msfCellSetFirstVisible(vq::FlexGrid* msfFlexGrid)
 {
     return Member("msfCellSetFirstVisible", false, [&] {
-        if (!msfFlexGrid)
-            vq::Raise(vq::errObjectNotSet);
+        utx::Required(msfFlexGrid);
         vq::FlexGrid& grid = *msfFlexGrid;
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
             if (grid.ColWidth(col) <= 0)
@@ -231,8 +229,7 @@ QString clsUtilix::PathEllipseGet(const QWidget* objControl, const QString& strT
 {
     if (!m_unlocked)
         return QString();
-    if (!objControl)
-        vq::Raise(vq::errObjectNotSet);
+    utx::Required(objControl);
     const std::int32_t style = enStringElipsesStyle == DT_None ? DT_PATH_ELLIPSIS : enStringElipsesStyle;
     const QFontMetrics fm(objControl->font());
     const int width = ellipsisWidth(*this, objControl);

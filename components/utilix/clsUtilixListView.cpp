@@ -9,20 +9,6 @@
 
 namespace {
 
-const vq::ListView& listOf(const vq::ListView* list)
-{
-    if (!list)
-        vq::Raise(vq::errObjectNotSet);
-    return *list;
-}
-
-vq::ListView& listOf(vq::ListView* list)
-{
-    if (!list)
-        vq::Raise(vq::errObjectNotSet);
-    return *list;
-}
-
 std::int32_t selectedCount(const vq::ListView& list)
 {
     std::int32_t n = 0;
@@ -71,23 +57,23 @@ void checkEvery(vq::ListView& list, bool on)
 
 std::int32_t clsUtilix::lsvItemCount(const vq::ListView* lsvListView)
 {
-    return MemberQuiet(std::int32_t(0), [&] { return static_cast<std::int32_t>(listOf(lsvListView).topLevelItemCount()); });
+    return MemberQuiet(std::int32_t(0), [&] { return static_cast<std::int32_t>(utx::Required(lsvListView).topLevelItemCount()); });
 }
 
 std::int32_t clsUtilix::lsvItemSelectedCount(const vq::ListView* lsvListView)
 {
-    return MemberQuiet(std::int32_t(0), [&] { return selectedCount(listOf(lsvListView)); });
+    return MemberQuiet(std::int32_t(0), [&] { return selectedCount(utx::Required(lsvListView)); });
 }
 
 std::int32_t clsUtilix::lsvSelectedCount(const vq::ListView* lsvListView)
 {
-    return Member("lsvSelectedCount", std::int32_t(0), [&] { return selectedCount(listOf(lsvListView)); });
+    return Member("lsvSelectedCount", std::int32_t(0), [&] { return selectedCount(utx::Required(lsvListView)); });
 }
 
 std::int32_t clsUtilix::lsvSelectedCheckBoxCount(const vq::ListView* lsvListView)
 {
     return Member("lsvSelectedCheckBoxCount", std::int32_t(0), [&] {
-        const vq::ListView& list = listOf(lsvListView);
+        const vq::ListView& list = utx::Required(lsvListView);
         std::int32_t n = 0;
         for (int i = 0; i < list.topLevelItemCount(); ++i)
             n += vq::ListView::ItemChecked(list.topLevelItem(i)) ? 1 : 0;
@@ -97,20 +83,20 @@ std::int32_t clsUtilix::lsvSelectedCheckBoxCount(const vq::ListView* lsvListView
 
 bool clsUtilix::lsvItemKeyExists(const vq::ListView* lsvListView, const QString& strKey)
 {
-    return Member("lsvItemKeyExists", false, [&] { return listOf(lsvListView).FindKey(strKey) != nullptr; });
+    return Member("lsvItemKeyExists", false, [&] { return utx::Required(lsvListView).FindKey(strKey) != nullptr; });
 }
 
 vq::Variant clsUtilix::lsvItemKeys(const vq::ListView* lsvListView)
 {
     return Member("lsvItemKeys", vq::Variant(vq::VArray()), [&] {
-        return keysOf(listOf(lsvListView), [](const QTreeWidgetItem*) { return true; });
+        return keysOf(utx::Required(lsvListView), [](const QTreeWidgetItem*) { return true; });
     });
 }
 
 vq::Variant clsUtilix::lsvItemSelectedKeys(const vq::ListView* lsvListView)
 {
     return Member("lsvItemSelectedKeys", vq::Variant(vq::VArray()), [&] {
-        return keysOf(listOf(lsvListView), [](const QTreeWidgetItem* item) { return item->isSelected(); });
+        return keysOf(utx::Required(lsvListView), [](const QTreeWidgetItem* item) { return item->isSelected(); });
     });
 }
 
@@ -133,7 +119,7 @@ bool clsUtilix::lsvItemSelect(QTreeWidgetItem* lstListItem, bool bolDoNotMakeVis
 bool clsUtilix::lsvItemSelectAll(vq::ListView* lsvListView)
 {
     return Member("lsvItemSelectAll", false, [&] {
-        selectEvery(listOf(lsvListView), QItemSelectionModel::Select);
+        selectEvery(utx::Required(lsvListView), QItemSelectionModel::Select);
         return true;
     });
 }
@@ -141,7 +127,7 @@ bool clsUtilix::lsvItemSelectAll(vq::ListView* lsvListView)
 bool clsUtilix::lsvItemsDeselectAll(vq::ListView* lsvListView)
 {
     return Member("lsvItemsDeselectAll", false, [&] {
-        selectEvery(listOf(lsvListView), QItemSelectionModel::Deselect);
+        selectEvery(utx::Required(lsvListView), QItemSelectionModel::Deselect);
         return true;
     });
 }
@@ -149,7 +135,7 @@ bool clsUtilix::lsvItemsDeselectAll(vq::ListView* lsvListView)
 bool clsUtilix::lsvItemSelectionInvert(vq::ListView* lsvListView)
 {
     return Member("lsvItemSelectionInvert", false, [&] {
-        selectEvery(listOf(lsvListView), QItemSelectionModel::Toggle);
+        selectEvery(utx::Required(lsvListView), QItemSelectionModel::Toggle);
         return true;
     });
 }
@@ -157,7 +143,7 @@ bool clsUtilix::lsvItemSelectionInvert(vq::ListView* lsvListView)
 bool clsUtilix::lsvCheckBoxSelectAll(vq::ListView* lsvListView)
 {
     return Member("lsvCheckBoxSelectAll", false, [&] {
-        checkEvery(listOf(lsvListView), true);
+        checkEvery(utx::Required(lsvListView), true);
         return true;
     });
 }
@@ -165,7 +151,7 @@ bool clsUtilix::lsvCheckBoxSelectAll(vq::ListView* lsvListView)
 bool clsUtilix::lsvCheckBoxDeSelectAll(vq::ListView* lsvListView)
 {
     return Member("lsvCheckBoxDeSelectAll", false, [&] {
-        checkEvery(listOf(lsvListView), false);
+        checkEvery(utx::Required(lsvListView), false);
         return true;
     });
 }

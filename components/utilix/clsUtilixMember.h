@@ -51,6 +51,15 @@ R clsUtilix::MemberQuiet(R fail, F&& body)
 
 namespace utx {
 
+// The object a member works on; a missing one is the run time's "Object variable not set" (91).
+template <typename T>
+T& Required(T* object)
+{
+    if (!object)
+        vq::Raise(vq::errObjectNotSet);
+    return *object;
+}
+
 // Half away from zero to a whole number, as Format rounds.
 inline double RoundHalfAway(double value)
 {

@@ -53,8 +53,7 @@ std::int32_t clsUtilix::MenuPopup(QWidget* objObject, std::int32_t lngX, std::in
                                   const std::vector<tpMNUStructureGroup>& tpMNUStructure)
 {
     return Member("MenuPopup", std::int32_t(0), [&] {
-        if (!objObject)
-            vq::Raise(vq::errObjectNotSet);
+        utx::Required(objObject);
         const std::unique_ptr<QMenu> menu = utx::MenuBuild(tpMNUStructure);
         // The point is in twips of the owner's client area (a scroll area's viewport).
         const QWidget* client = objObject;

@@ -18,13 +18,6 @@ namespace {
 
 constexpr long errInvalidPicture = 481;
 
-vq::PictureBox& boxOf(vq::PictureBox* box)
-{
-    if (!box)
-        vq::Raise(vq::errObjectNotSet);
-    return *box;
-}
-
 // RGB of running components as the run time makes it: each rounded, above 255 taken as 255;
 // a negative component is an error, and the caller skips that drawing.
 std::optional<QColor> runningColour(double r, double g, double b)
@@ -61,7 +54,7 @@ bool clsUtilix::picLoad(vq::PictureBox* picPictureBox, const QString& strPicture
                         bool bolShrinktoFit)
 {
     return Member("picLoad", false, [&] {
-        vq::PictureBox& box = boxOf(picPictureBox);
+        vq::PictureBox& box = utx::Required(picPictureBox);
         if (!QFileInfo(strPicture).isFile())
             return false;
         const QImage picture(strPicture);
@@ -78,7 +71,7 @@ bool clsUtilix::picLoad(vq::PictureBox* picPictureBox, const QString& strPicture
 bool clsUtilix::picClear(vq::PictureBox* picPictureBox)
 {
     return Member("picClear", false, [&] {
-        boxOf(picPictureBox).setPicture(QImage());
+        utx::Required(picPictureBox).setPicture(QImage());
         return true;
     });
 }
@@ -86,7 +79,7 @@ bool clsUtilix::picClear(vq::PictureBox* picPictureBox)
 bool clsUtilix::PicStretch(vq::PictureBox* picPictureBox, const vq::PictureBox* picAlternateSource)
 {
     return Member("PicStretch", false, [&] {
-        vq::PictureBox& box = boxOf(picPictureBox);
+        vq::PictureBox& box = utx::Required(picPictureBox);
         const vq::PictureBox& source = picAlternateSource ? *picAlternateSource : box;
         if (!source.HasPicture())
             vq::Raise(errInvalidPicture, QStringLiteral("Invalid picture"));
@@ -107,7 +100,7 @@ vq::Variant clsUtilix::imgGradient(vq::PictureBox* objObject, std::int16_t intR1
                                    enDirectionValue enDirection)
 {
     return Member("imgGradient", vq::Variant(), [&] {
-        vq::PictureBox& box = boxOf(objObject);
+        vq::PictureBox& box = utx::Required(objObject);
         if (enDirection < diHorizontal || enDirection > diAngle)
             vq::Raise(0, QStringLiteral("Unknown gradient direction %1").arg(static_cast<int>(enDirection)));
         const int w = box.WidthPixels();
@@ -175,7 +168,7 @@ bool clsUtilix::txtDrawRotated(vq::PictureBox* objObject, const QFont& FontInfo,
                                std::int32_t lngScaleHeight)
 {
     return Member("txtDrawRotated", false, [&] {
-        vq::PictureBox& box = boxOf(objObject);
+        vq::PictureBox& box = utx::Required(objObject);
         const double height = box.HeightTwips();
         const double scaleHeight = lngScaleHeight != 0 ? lngScaleHeight : height;
         if (scaleHeight == 0)

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -90,40 +91,40 @@ std::vector<ShownLine> shownLines(const QWidget* box)
     vq::Raise(438);
 }
 
+// Calls `edit` with the box as the QPlainTextEdit or QTextEdit it is (their text-cursor
+// interfaces are the same); anything else does not support the call (438).
+template <typename Box, typename Edit>
+decltype(auto) onTextEdit(Box* box, Edit&& edit)
+{
+    using Plain = std::conditional_t<std::is_const_v<Box>, const QPlainTextEdit, QPlainTextEdit>;
+    using Rich = std::conditional_t<std::is_const_v<Box>, const QTextEdit, QTextEdit>;
+    if (auto* plain = qobject_cast<Plain*>(box))
+        return edit(plain);
+    if (auto* rich = qobject_cast<Rich*>(box))
+        return edit(rich);
+    vq::Raise(438);
+}
+
 QString plainText(const QWidget* box)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        return plain->toPlainText();
-    if (const auto* rich = qobject_cast<const QTextEdit*>(box))
-        return rich->toPlainText();
-    vq::Raise(438);
+    return onTextEdit(box, [](const auto* edit) { return edit->toPlainText(); });
 }
 
 int selectionEnd(const QWidget* box)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
         return line->hasSelectedText() ? line->selectionEnd() : line->cursorPosition();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        return plain->textCursor().selectionEnd();
-    if (const auto* rich = qobject_cast<const QTextEdit*>(box))
-        return rich->textCursor().selectionEnd();
-    vq::Raise(438);
+    return onTextEdit(box, [](const auto* edit) { return edit->textCursor().selectionEnd(); });
 }
 
 QString selectedText(const QWidget* box)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
         return line->selectedText();
-    QTextCursor cursor;
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        cursor = plain->textCursor();
-    else if (const auto* rich = qobject_cast<const QTextEdit*>(box))
-        cursor = rich->textCursor();
-    else
-        vq::Raise(438);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    return onTextEdit(box, [](const auto* edit) { return edit->textCursor().selectedText(); })
+        .replace(QChar::ParagraphSeparator, u'\n');
 }
 
 // The selection replaced by the text (deleted for an empty text).
@@ -133,29 +134,19 @@ void replaceSelection(QWidget* box, const QString& text)
         line->insert(text);
         return;
     }
-    auto replace = [&](auto* edit) {
+    onTextEdit(box, [&](auto* edit) {
         QTextCursor cursor = edit->textCursor();
         cursor.insertText(text);
         edit->setTextCursor(cursor);
-    };
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-        replace(plain);
-    else if (auto* rich = qobject_cast<QTextEdit*>(box))
-        replace(rich);
-    else
-        vq::Raise(438);
+    });
 }
 
 void selectAll(QWidget* box)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box))
         line->selectAll();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-        plain->selectAll();
-    else if (auto* rich = qobject_cast<QTextEdit*>(box))
-        rich->selectAll();
     else
-        vq::Raise(438);
+        onTextEdit(box, [](auto* edit) { edit->selectAll(); });
 }
 
 QClipboard& clipboard()
@@ -178,8 +169,7 @@ void setClipboardText(const QString& text)
 bool clsUtilix::TextBoxTextSelect(QWidget* txtTextBox)
 {
     return Member("TextBoxTextSelect", false, [&] {
-        if (!txtTextBox)
-            vq::Raise(vq::errObjectNotSet);
+        utx::Required(txtTextBox);
         selectAll(txtTextBox);
         return true;
     });
@@ -188,8 +178,7 @@ bool clsUtilix::TextBoxTextSelect(QWidget* txtTextBox)
 bool clsUtilix::TextBoxAction(QWidget* txtTextBox, enTextActionValue enTextAction, const QString& strText)
 {
     return Member("TextBoxAction", false, [&] {
-        if (!txtTextBox)
-            vq::Raise(vq::errObjectNotSet);
+        utx::Required(txtTextBox);
         switch (enTextAction) {
         case TA_Cut:
             setClipboardText(selectedText(txtTextBox));
@@ -209,8 +198,7 @@ bool clsUtilix::TextBoxAction(QWidget* txtTextBox, enTextActionValue enTextActio
 std::int32_t clsUtilix::TextBoxLineCount(const QWidget* lngHandle)
 {
     return MemberLabelled(kTextBoxLabel + QStringLiteral("TextBoxLineCount"), std::int32_t(0), [&] {
-        if (!lngHandle)
-            vq::Raise(vq::errObjectNotSet);
+        utx::Required(lngHandle);
         return static_cast<std::int32_t>(shownLines(lngHandle).size());
     });
 }
@@ -218,8 +206,7 @@ std::int32_t clsUtilix::TextBoxLineCount(const QWidget* lngHandle)
 QString clsUtilix::TextBoxLine(const QWidget* lngHandle, std::int32_t lngLine)
 {
     return MemberLabelled(kTextBoxLabel + QStringLiteral("TextBoxLine"), QString(), [&] {
-        if (!lngHandle)
-            vq::Raise(vq::errObjectNotSet);
+        utx::Required(lngHandle);
         const std::vector<ShownLine> lines = shownLines(lngHandle);
         if (lngLine < 1 || static_cast<std::size_t>(lngLine) > lines.size())
             return QString();
@@ -231,8 +218,7 @@ QString clsUtilix::TextBoxLine(const QWidget* lngHandle, std::int32_t lngLine)
 std::int32_t clsUtilix::TextBoxCurrentLine(const QWidget* lngHandle)
 {
     return MemberLabelled(kTextBoxLabel + QStringLiteral("TextBoxCurrentLine"), std::int32_t(0), [&] {
-        if (!lngHandle)
-            vq::Raise(vq::errObjectNotSet);
+        utx::Required(lngHandle);
         const std::vector<ShownLine> lines = shownLines(lngHandle);
         const int pos = selectionEnd(lngHandle);
         // The last line starting at or before the position: a position where a line wraps
@@ -248,8 +234,7 @@ std::int32_t clsUtilix::TextBoxCurrentLine(const QWidget* lngHandle)
 bool clsUtilix::TextBoxScrollEnd(QWidget* lngHandle)
 {
     return MemberLabelled(kTextBoxLabel + QStringLiteral("TextBoxScrollEnd"), false, [&] {
-        if (!lngHandle)
-            vq::Raise(vq::errObjectNotSet);
+        utx::Required(lngHandle);
         if (auto* area = qobject_cast<QAbstractScrollArea*>(lngHandle)) {
             QScrollBar* bar = area->verticalScrollBar();
             bar->setValue(bar->maximum());

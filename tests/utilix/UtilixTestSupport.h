@@ -68,6 +68,15 @@ protected:
         EXPECT_FALSE(QFile::exists(logPath)) << "a locked object logs nothing";
     }
 
+    // "line 0" to "line <count - 1>", one a line: more than a small box shows.
+    static QString numberedLines(int count)
+    {
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        return lines.join(u'\n');
+    }
+
     static vq::Variant list(const std::vector<vq::Variant>& items, long lower = 0)
     {
         return vq::VArray::FromList(items, lower);

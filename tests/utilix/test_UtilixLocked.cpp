@@ -69,10 +69,7 @@ TEST_F(UtilixLockedTest, WindowAndControlMembers)
     static_cast<QRadioButton*>(options(1))->setChecked(true);
     auto* box = new QPlainTextEdit(&form);
     box->setObjectName("txtValues");
-    QStringList lines;
-    for (int i = 0; i < 100; ++i)
-        lines << QStringLiteral("line %1").arg(i);
-    box->setPlainText(lines.join('\n'));
+    box->setPlainText(numberedLines(100));
     box->resize(200, 80);
     auto* label = new QLabel("before", &form);
     label->setObjectName("lblPath");

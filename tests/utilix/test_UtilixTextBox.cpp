@@ -110,10 +110,7 @@ TEST_F(UtilixTextBoxTest, ScrollEndShowsTheLastLine)
 {
     QPlainTextEdit box;
     box.resize(200, 80);
-    QStringList lines;
-    for (int i = 0; i < 100; ++i)
-        lines << QStringLiteral("line %1").arg(i);
-    box.setPlainText(lines.join('\n'));
+    box.setPlainText(numberedLines(100));
     box.show();
     QApplication::processEvents();
     ASSERT_GT(box.verticalScrollBar()->maximum(), 0);

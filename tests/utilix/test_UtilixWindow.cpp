@@ -117,10 +117,7 @@ TEST_F(UtilixWindowTest, ScrollInfoAndPageMoves)
 {
     QPlainTextEdit box;
     box.resize(200, 100);
-    QStringList lines;
-    for (int i = 0; i < 200; ++i)
-        lines << QStringLiteral("line %1").arg(i);
-    box.setPlainText(lines.join('\n'));
+    box.setPlainText(numberedLines(200));
     box.show();
     QApplication::processEvents();
     const QScrollBar* bar = box.verticalScrollBar();
