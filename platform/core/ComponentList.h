@@ -21,3 +21,20 @@ int ComponentRegister(const QString& name, const void* anyAddressInLibrary, bool
 QString ComponentRegisteredPath(const QString& name);
 
 } // namespace vq
+
+// Defines the two registration entries of a component library, in one of its .cpp files:
+//     VQ_COMPONENT_REGISTRATION_ENTRIES("Utilix")
+// The library is found by a function of its own file: the entries themselves carry the same
+// name in every component, and the loader may resolve them to another component's.
+#define VQ_COMPONENT_REGISTRATION_ENTRIES(name)                                                                  \
+    namespace {                                                                                                  \
+    void vqComponentAnchor() {}                                                                                  \
+    }                                                                                                            \
+    extern "C" __attribute__((visibility("default"))) int DllRegisterServer()                                   \
+    {                                                                                                            \
+        return vq::ComponentRegister(QStringLiteral(name), reinterpret_cast<const void*>(&vqComponentAnchor), false); \
+    }                                                                                                            \
+    extern "C" __attribute__((visibility("default"))) int DllUnregisterServer()                                 \
+    {                                                                                                            \
+        return vq::ComponentRegister(QStringLiteral(name), reinterpret_cast<const void*>(&vqComponentAnchor), true); \
+    }

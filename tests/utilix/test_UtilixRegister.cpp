@@ -17,7 +17,8 @@ QString canonical(const QString& file) { return QFileInfo(file).canonicalFilePat
 
 TEST_F(UtilixRegisterTest, ComponentsRecordThemselvesInTheComponentList)
 {
-    for (const auto& [name, library] : {std::pair{"Kestrin", UTX_LIB_KESTRIN}, std::pair{"Pictavo", UTX_LIB_PICTAVO}}) {
+    for (const auto& [name, library] : {std::pair{"Kestrin", UTX_LIB_KESTRIN}, std::pair{"Pictavo", UTX_LIB_PICTAVO},
+                                        std::pair{"Utilix", UTX_LIB_UTILIX}}) {
         ASSERT_TRUE(utx.FilDLLRegister(library)) << name;
         EXPECT_EQ(canonical(vq::ComponentRegisteredPath(name)), canonical(library)) << name;
     }
