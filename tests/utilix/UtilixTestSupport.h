@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QStringList>
 
 #include <functional>
@@ -75,6 +77,14 @@ protected:
         for (int i = 0; i < count; ++i)
             lines << QStringLiteral("line %1").arg(i);
         return lines.join(u'\n');
+    }
+    // The box at that size, showing the first of `lines` numbered lines.
+    static void showScrolling(QPlainTextEdit& box, QSize size, int lines)
+    {
+        box.resize(size);
+        box.setPlainText(numberedLines(lines));
+        box.show();
+        QApplication::processEvents();
     }
 
     static vq::Variant list(const std::vector<vq::Variant>& items, long lower = 0)

@@ -109,10 +109,7 @@ TEST_F(UtilixTextBoxTest, LineMembersReportUnderTheirOwnLabel)
 TEST_F(UtilixTextBoxTest, ScrollEndShowsTheLastLine)
 {
     QPlainTextEdit box;
-    box.resize(200, 80);
-    box.setPlainText(numberedLines(100));
-    box.show();
-    QApplication::processEvents();
+    showScrolling(box, QSize(200, 80), 100);
     ASSERT_GT(box.verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(utx.TextBoxScrollEnd(&box));
     EXPECT_EQ(box.verticalScrollBar()->value(), box.verticalScrollBar()->maximum());

@@ -116,10 +116,7 @@ TEST_F(UtilixWindowTest, MouseCaptureIsTakenAndReleased)
 TEST_F(UtilixWindowTest, ScrollInfoAndPageMoves)
 {
     QPlainTextEdit box;
-    box.resize(200, 100);
-    box.setPlainText(numberedLines(200));
-    box.show();
-    QApplication::processEvents();
+    showScrolling(box, QSize(200, 100), 200);
     const QScrollBar* bar = box.verticalScrollBar();
     ASSERT_GT(bar->maximum(), bar->pageStep());
 
