@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <unistd.h>
 
@@ -106,6 +107,13 @@ TEST_F(SettingsStoreTest, GridDefinitionsKeepOnlyTheShowFlagFromTheFile)
 
 TEST_F(SettingsStoreTest, DecimalCommaSystemReadsAndWritesNumbersWithAPoint)
 {
+    // The system's own locale writes "1,5"; the files must not follow it.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
     gProgramState().DecimalCommaLocale = true;
     writeKind(1, "[Stats]\r\nCpk Warning=1.5\r\nPpk Warning=1,25\r\nRange Warning=abc\r\n");
     ASSERT_TRUE(INISettingsLoad(1, true));
