@@ -54,7 +54,7 @@ void vqSeperator::setBackColor(long value)
     });
 }
 
-int vqSeperator::LeftTwips() const
+int vqSeperator::Left() const
 {
     return toTwips(x());
 }
@@ -106,7 +106,7 @@ bool vqSeperator::SE_SeperatorMove(double x)
         const int leftLeft = toTwips(m_left->x());
         const int width = toTwips(this->width());
         const int rightEdgeNow = toTwips(m_right->x() + m_right->width());
-        int b = static_cast<int>(std::lround(LeftTwips() + x - m_grabOffset));
+        int b = static_cast<int>(std::lround(Left() + x - m_grabOffset));
         if (b < leftLeft + m_leftMin)
             b = leftLeft + m_leftMin;
         int rightLeft = b + width;

@@ -33,8 +33,8 @@ public:
     bool SE_SeperatorMove(double x);
     bool SE_SeperatorEnd();
 
-    // The divider's left edge in twips of its container.
-    int LeftTwips() const;
+    // Left: the divider's left edge in twips of its container (the place hosts keep in settings).
+    int Left() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -50,6 +50,7 @@ TEST_F(SeperatorTest, SyncLaysOutBothControlsAtTheStoredPlace)
     ASSERT_TRUE(sep->Sync(left, right, 2250)); // 150 pixels
     EXPECT_TRUE(sep->isEnabled());
     EXPECT_EQ(sep->x(), 150);
+    EXPECT_EQ(sep->Left(), 2250) << "the place the host keeps";
     EXPECT_EQ(left->width(), 150);
     EXPECT_EQ(right->x(), 154);
     EXPECT_EQ(rightEdge(), 600);
