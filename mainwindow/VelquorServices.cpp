@@ -4,6 +4,7 @@
 #include "GridInfo.h"
 #include "basDataInterface.h"
 #include "basDataInterfaceFile.h"
+#include "basDataInterfaceWindows.h"
 #include "basMiscFormDesign.h"
 #include "basTemplate.h"
 #include "basVelquor.h"
@@ -34,6 +35,10 @@ void VQPRServicesInstall()
         dialog.ShowModal();
     };
     svc.MainWindowShow = &frmVelquorShow;
+
+    // Clearing the matrix asks the session file's own save question; the file dialogs are frmLoadSave.
+    DIServices().SaveQuery = &DIMXSaveQuery;
+    DIMXWindowsInstall();
 
     // The cell editor writes typed numbers back in the display format of the data matrix.
     vqEditBox::EB_ValueFormatterSet(
