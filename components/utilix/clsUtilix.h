@@ -118,11 +118,14 @@ public:
     QString NumFormat(const vq::Variant& varNumber, std::int16_t intDecimalPlaces);
     QString NumFormatString(std::int16_t intDecimalPlaces);
     tpNumericSetupGroup NumSetup(const QString& strNumber);
+    // The word without the punctuation before and after it; the ")" that close a "(" of the
+    // word stay ("f(x)." and "f(x.)" give "f(x)"). A word of punctuation alone comes back whole.
     QString FormatGetWord(const QString& strWord);
     QString StrGetFirstWord(const QString& strString);
     // The first run of "-", "." and digits: as text, or with bolReturnNumber as a Double.
     vq::Variant StrNumberGet(const QString& strString, bool bolReturnNumber = false);
-    // The index of the representative value of repeated measurements.
+    // The index of the representative value of repeated measurements. StatValue2's
+    // MG_WorstCaseOT prefers the value furthest out of tolerance, then one on its limit.
     std::int32_t StatValue(const vq::Variant& varArray, enMeasGroupValue enMeasGroup,
                            const vq::Variant& varNominal = {});
     std::int32_t StatValue2(const vq::Variant& varArray, enMeasGroupValue enMeasGroup,
