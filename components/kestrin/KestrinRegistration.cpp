@@ -2,16 +2,4 @@
 
 #include "ComponentList.h"
 
-namespace {
-void KestrinAnchor() {}
-} // namespace
-
-extern "C" __attribute__((visibility("default"))) int DllRegisterServer()
-{
-    return vq::ComponentRegister(QStringLiteral("Kestrin"), reinterpret_cast<const void*>(&KestrinAnchor), false);
-}
-
-extern "C" __attribute__((visibility("default"))) int DllUnregisterServer()
-{
-    return vq::ComponentRegister(QStringLiteral("Kestrin"), reinterpret_cast<const void*>(&KestrinAnchor), true);
-}
+VQ_COMPONENT_REGISTRATION_ENTRIES("Kestrin")
