@@ -58,6 +58,20 @@ long openError(int error)
 
 // ---- writing ---------------------------------------------------------------------------------
 
+// A line break inside a value is written as it is, but always as CR LF: a bare LF (as Qt's text
+// boxes give) would end a line of the file without its CR, and reading joins lines with CR LF.
+QString withCrLf(const QString& t)
+{
+    QString out;
+    out.reserve(t.size() + 8);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == u'\n' && (i == 0 || t[i - 1] != u'\r'))
+            out += u'\r';
+        out += t[i];
+    }
+    return out;
+}
+
 // The bytes of the file (Windows-1252), record by record. Plain ASCII texts, by far the most,
 // are copied byte by byte; any other text goes through the code page.
 class MatrixWriter {
@@ -102,9 +116,12 @@ private:
         m_bytes.resize(at + n);
         char* out = m_bytes.data() + at;
         for (qsizetype i = 0; i < n; ++i) {
-            if (c[i] >= 0x80 || (c[i] == u'\t' && encodeTabs)) {
+            if (c[i] >= 0x80 || (c[i] == u'\t' && encodeTabs) || c[i] == u'\n') {
                 m_bytes.truncate(at);
-                m_bytes += vq::EncodeAnsi(encodeTabs ? QString(t).replace(QLatin1Char('\t'), QLatin1String("[TAB]")) : t);
+                QString lines = withCrLf(t);
+                if (encodeTabs)
+                    lines.replace(QLatin1Char('\t'), QLatin1String("[TAB]"));
+                m_bytes += vq::EncodeAnsi(lines);
                 return;
             }
             out[i] = static_cast<char>(c[i]);

@@ -92,6 +92,7 @@ protected:
                         {"Slot", {{"W", "2", "0.2", "0.1", QString("2.1%1").arg(s)}}}},
                        QString("run%1.txt").arg(s));
         gDataMatrix->setNoteInfo(4, "first line\r\nsecond\tline");
+        gDataMatrix->setNoteInfo(6, "typed\nin a text box"); // a bare LF, as Qt's text boxes give
         gDataMatrix->Sample("ID2")->setReportInfo(7, "PN-7");
         gDataMatrix->setImageInfo(5, "[CHI]1,ID1,ID1");
         gDataMatrix->Feature("ID2")->setFeatureInfo(2, QString::fromUtf8("Slot \u00D85"));
@@ -127,6 +128,9 @@ TEST_F(FileTest, ASessionRoundTripIsByteIdenticalAndKeepsWhatWasSaved)
     // Header: version, 3 samples, 0 items, 2 features, manual-entry number, spec name, 1 spec feature.
     EXPECT_TRUE(bytes.startsWith("V2.2\t3\t0\t2\t0\t\t1\tHD:\r\n")) << bytes.left(60).toStdString();
     EXPECT_TRUE(bytes.contains("\tfirst line\r\nsecond[TAB]line\t")); // the note spans two lines
+    // Every line of the file ends in CR LF, also a line break that was a bare LF in memory.
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_TRUE(bytes.contains("\ttyped\r\nin a text box\t"));
     EXPECT_TRUE(bytes.contains("\tDi[TAB]am\t5\t0.05\t0.05\t~\t"));
     EXPECT_TRUE(bytes.contains("ID2\t1.01\t~\t~\t~\t0\t~\t~\tAC:\r\n"));
     EXPECT_TRUE(bytes.contains("IM05\t[CHI]1,ID1,ID1\tIM:\r\n"));
@@ -139,6 +143,7 @@ TEST_F(FileTest, ASessionRoundTripIsByteIdenticalAndKeepsWhatWasSaved)
     ASSERT_TRUE(DIMXOpen(first, false, false));
     EXPECT_EQ(gDataMatrix->SampleCount(false), 3);
     EXPECT_EQ(s(gDataMatrix->NoteInfo(4).ToString()), "first line\r\nsecond\tline");
+    EXPECT_EQ(s(gDataMatrix->NoteInfo(6).ToString()), "typed\r\nin a text box");
     EXPECT_EQ(s(gDataMatrix->Sample("ID2")->ReportInfo(7).ToString()), "PN-7");
     EXPECT_EQ(gDataMatrix->Feature("ID2")->FeatureInfo(2).ToString(), QString::fromUtf8("Slot \u00D85"));
     const auto diameter = axisOf("Hole", "Di\tam");
