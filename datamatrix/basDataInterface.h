@@ -37,7 +37,8 @@ struct DIServiceHooks {
     std::function<void()> FormClear;
     // Closes the open matrix file (the session file lock). Unset: nothing.
     std::function<void()> MatrixFileClose;
-    // The statistics engine: STColumnStatResetData, STColumnStat over a list of sample IDs and
+    // The statistics engine: STColumnStatResetData, STColumnStat (over a list of sample IDs when
+    // one is given as an array, else over the axis's values, its cache read first) and
     // STLineStat. Unset: nothing is reset; statistics are read from the caches only.
     std::function<void()> ColumnStatResetData;
     std::function<vq::Variant(const std::shared_ptr<clsAxis>& axis, long id, const vq::Variant& sampleIDs)> ColumnStat;

@@ -77,6 +77,15 @@ vq::Variant lineStat(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr
     return actual->LineStat(id);
 }
 
+// The column statistics whose cell colour depends on their value.
+bool coloured(long columnStatID)
+{
+    switch (columnStatID) {
+    case 11: case 12: case 13: case 19: case 32: case 38: case 39: case 63: return true;
+    default: return false;
+    }
+}
+
 // A statistic as a number; "" and other texts count as 0.
 double statNumber(const vq::Variant& v)
 {
@@ -351,12 +360,16 @@ bool DIDTCSColour(const std::shared_ptr<clsAxis>& axis, long& backColour, long& 
         defaultBackColour = (id >= 13 && id <= 18) ? kGrey230 : (id >= 19 && id <= 24) ? kGrey243 : kWhite;
         foreColour = 0;
         backColour = defaultBackColour;
-        if (!axis)
+        if (!axis || !coloured(id))
             return true;
+        // Read through the statistics engine where it is installed: it drops an axis's caches
+        // that were filled under another statistics context (mirroring, subgroup size, CPU calc
+        // position) before it answers, so the colour never follows a stale value.
+        const auto& columnStat = DIServices().ColumnStat;
         vq::Variant stat;
-        if (sampleIDs.IsArray())
-            stat = DIServices().ColumnStat ? DIServices().ColumnStat(axis, id, sampleIDs) : vq::Variant();
-        else
+        if (columnStat)
+            stat = columnStat(axis, id, sampleIDs.IsArray() ? sampleIDs : vq::Variant(true));
+        else if (!sampleIDs.IsArray())
             stat = axis->ColumnStat(id);
         double v;
         if (!numeric(stat, &v))

@@ -234,6 +234,25 @@ TEST_F(DataMatrixTest, ColumnStatisticColours)
         EXPECT_EQ(shade, c.defaultBack) << c.id;
         EXPECT_EQ(fore, 0);
     }
+
+    // With the statistics engine installed the colour follows its answer, not a cache it would
+    // drop as filled under another context; a list of samples goes to it as given.
+    axis->setColumnStat(19, 2.0);
+    std::vector<std::pair<long, bool>> asked;
+    DIServices().ColumnStat = [&](const std::shared_ptr<clsAxis>&, long id, const Variant& ids) {
+        asked.emplace_back(id, ids.IsArray());
+        return Variant(1.0);
+    };
+    long back = -1, fore = -1, shade = -1;
+    ASSERT_TRUE(DIDTCSColour(axis, back, fore, 19, shade));
+    EXPECT_EQ(back, 12632319);
+    vq::VArray list(0, 0);
+    list(0) = "ID1";
+    ASSERT_TRUE(DIDTCSColour(axis, back, fore, 19, shade, Variant(list)));
+    EXPECT_EQ(back, 12632319);
+    // A statistic whose colour never depends on its value is not asked for.
+    ASSERT_TRUE(DIDTCSColour(axis, back, fore, 27, shade));
+    EXPECT_EQ(asked, (std::vector<std::pair<long, bool>>{{19, false}, {19, true}}));
 }
 
 TEST_F(DataMatrixTest, EuroSettingAgainstTheSystem)
