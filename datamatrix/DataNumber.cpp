@@ -1,6 +1,7 @@
 #include "DataNumber.h"
 
 #include "ProgramState.h"
+#include "basSettingsTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -159,33 +160,7 @@ QString ToText(const vq::Variant& value)
 
 double Val(const QString& text)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        ++i;
-    auto digits = [&] {
-        while (i < n && text[i].isDigit() && text[i].unicode() < 128)
-            ++i;
-    };
-    digits();
-    if (i < n && text[i] == QLatin1Char('.')) {
-        ++i;
-        digits();
-    }
-    if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
-        qsizetype j = i + 1;
-        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+')))
-            ++j;
-        if (j < n && text[j].isDigit()) {
-            i = j;
-            digits();
-        }
-    }
-    double v = 0;
-    return vq::ParseNumber(text.mid(start, i - start), &v) ? v : 0.0;
+    return INILeadingNumber(text);
 }
 
 QString FormatNumber(double value, const QString& mask)

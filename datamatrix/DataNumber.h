@@ -23,7 +23,8 @@ bool ToNumber(const vq::Variant& value, double* out);
 // CStr: the text of a value, numbers with the locale's decimal symbol.
 QString ToText(const vq::Variant& value);
 
-// Val: the number at the start of a text, "." as the decimal separator (0 when none).
+// Val: the number at the start of a text, "." as the decimal separator, blanks ignored (0 when
+// none); the settings store's leading-number rule.
 double Val(const QString& text);
 
 // Format with a number mask ("0", "0.000", "#,##0.00"; "" gives the general form).
