@@ -5,8 +5,11 @@
 
 #include "DataMatrixGlobals.h"
 #include "DataNumber.h"
+#include "IdentifierArray.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
+#include "basDataInterfaceFile.h"
+#include "basDataInterfaceInternal.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 #include "clsDataMatrix.h"
@@ -17,30 +20,20 @@
 #include "basMisc.h"
 #include "basSettings.h"
 #include "basVelquor.h"
-#include "clsMouseStyle.h"
 #include "clsUtilix.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QLocale>
 
 namespace {
 
-QString label(const char* name)
-{
-    return QStringLiteral("basDataInterface: ") + QLatin1String(name);
-}
-
-const QString kCrLf = QStringLiteral("\r\n");
+using di::IsTrue;
+using di::kCrLf;
+using di::Label;
 
 bool dataLoaded()
 {
     return gProgramState().DataExists;
-}
-
-bool isTrue(const vq::Variant& v)
-{
-    return v.IsBoolean() ? v.ToBool() : v.ToString().toUpper() == QLatin1String("TRUE");
 }
 
 bool settingIsOne(long id)
@@ -50,34 +43,22 @@ bool settingIsOne(long id)
     return DataNumber::ToNumber(v, &d) && !v.IsEmpty() && d == 1;
 }
 
-QStringList keys(const vq::Variant& ids)
-{
-    QStringList out;
-    if (ids.IsArray())
-        for (const vq::Variant& id : ids.Array().Data())
-            out.push_back(id.ToString());
-    return out;
-}
-
 // Every axis of every feature of a matrix, the worst case first in its feature.
 template <typename F> void forEachAxis(const clsDataMatrix& matrix, F&& f)
 {
     for (const QString& featureID : matrix.FeatureKeys()) {
         const std::shared_ptr<clsFeature> feature = matrix.Feature(featureID);
-        for (const QString& axisID : keys(feature->AxisEnum(true)))
+        for (const QString& axisID : IdentifierList(feature->AxisEnum(true)))
             f(featureID, *feature, axisID, feature->Axis(axisID));
     }
 }
 
-// Busy cursor over one operation (only where there is a screen to show it on).
-struct Busy {
-    clsMouseStyle mouse;
-    Busy()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            mouse.setStyle(vbHourglass);
-    }
-};
+// The save question before a matrix is cleared: the installed one, else the session file's.
+bool saveQuestionGoesOn()
+{
+    const DIServiceHooks& hooks = DIServices();
+    return hooks.SaveQuery ? hooks.SaveQuery() : DIMXSaveQuery();
+}
 
 QString stripSpacesUpper(const QString& text)
 {
@@ -105,17 +86,11 @@ DIServiceHooks& DIServices()
 
 bool DIMXClear(bool ask)
 {
-    return vq::Trap(label("DIMXClear"), false, [&] {
+    return vq::Trap(Label("DIMXClear"), false, [&] {
+        if (ask && !saveQuestionGoesOn())
+            return false;
         const DIServiceHooks& hooks = DIServices();
-        if (ask) {
-            const bool goOn = hooks.SaveQuery ? hooks.SaveQuery()
-                                              : MCMsgBox(QStringLiteral("Save Data"),
-                                                         QStringLiteral("Do you want to save the current data?"),
-                                                         mbYesNoCancel, nullptr, true) == arNo;
-            if (!goOn)
-                return false;
-        }
-        Busy busy;
+        di::Busy busy;
         if (hooks.MatrixFileClose)
             hooks.MatrixFileClose();
         gDataMatrix = std::make_shared<clsDataMatrix>();
@@ -134,17 +109,11 @@ bool DIMXClear(bool ask)
 
 bool DISXClear(bool ask)
 {
-    return vq::Trap(label("DISXClear"), false, [&] {
+    return vq::Trap(Label("DISXClear"), false, [&] {
+        if (ask && !saveQuestionGoesOn())
+            return false;
         const DIServiceHooks& hooks = DIServices();
-        if (ask) {
-            const bool goOn = hooks.SaveQuery ? hooks.SaveQuery()
-                                              : MCMsgBox(QStringLiteral("Save Data"),
-                                                         QStringLiteral("Do you want to save the current data?"),
-                                                         mbYesNoCancel, nullptr, true) == arNo;
-            if (!goOn)
-                return false;
-        }
-        Busy busy;
+        di::Busy busy;
         gSpecMatrix = std::make_shared<clsDataMatrix>();
         gSpecState().SpecName.clear();
         if (hooks.DataFileUpdate)
@@ -169,7 +138,7 @@ QString DISMIDGetNext(bool reset)
 
 bool DISMMasterInitialize()
 {
-    return vq::Trap(label("DISMMasterInitialize"), false, [&] {
+    return vq::Trap(Label("DISMMasterInitialize"), false, [&] {
         std::vector<std::shared_ptr<clsDataMatrix>> matrices{gDataMatrix};
         if (!gSpecState().SpecName.isEmpty())
             matrices.push_back(gSpecMatrix);
@@ -181,7 +150,7 @@ bool DISMMasterInitialize()
                 masterMissing = true;
             if (!masterMissing || matrix->SampleCount(false) == 0)
                 continue;
-            const QStringList ids = keys(matrix->SampleEnum(false));
+            const QStringList ids = IdentifierList(matrix->SampleEnum(false));
             const std::shared_ptr<clsSample> first = matrix->Sample(ids.first());
             auto master = std::make_shared<clsSample>();
             for (long i = 1; i <= 5; ++i)
@@ -208,7 +177,7 @@ bool DISMMasterInitialize()
 
 bool DISMRemove(const QString& sampleID)
 {
-    return vq::Trap(label("DISMRemove"), false, [&] {
+    return vq::Trap(Label("DISMRemove"), false, [&] {
         if (!dataLoaded())
             return false;
         gDataMatrix->SampleRemove(sampleID);
@@ -229,7 +198,7 @@ bool DISMRemove(const QString& sampleID)
 
 vq::Variant DISMInfo(const QString& sampleID, long reportIndex, long fileIndex, long titleLength, const QString& text)
 {
-    return vq::Trap(label("DISMInfo"), vq::Variant(), [&]() -> vq::Variant {
+    return vq::Trap(Label("DISMInfo"), vq::Variant(), [&]() -> vq::Variant {
         if (gDataMatrix->SampleCount(true) == 0 && text.isEmpty())
             return {};
         const ProgramState& ps = gProgramState();
@@ -272,7 +241,7 @@ vq::Variant DISMInfo(const QString& sampleID, long reportIndex, long fileIndex, 
 bool DISMExportList(vq::VArray& ids, long& count, long direction, long mode, long start, long end, long perDocument,
                     long offset, const vq::Variant& list)
 {
-    return vq::Trap(label("DISMExportList"), false, [&] {
+    return vq::Trap(Label("DISMExportList"), false, [&] {
         if (gDataMatrix->SampleCount(false) == 0) {
             count = -1;
             return false;
@@ -284,7 +253,7 @@ bool DISMExportList(vq::VArray& ids, long& count, long direction, long mode, lon
         if (perDocument == -1)
             perDocument = end - start + 1;
         const vq::Variant samples = list.IsArray() ? list : gDataMatrix->SampleEnum(false);
-        const QStringList all = keys(samples);
+        const QStringList all = IdentifierList(samples);
         const long last = static_cast<long>(all.size()) - 1;
         start = std::clamp(start, 0L, last);
         end = std::clamp(end, 0L, last);
@@ -322,9 +291,9 @@ bool DISMExportList(vq::VArray& ids, long& count, long direction, long mode, lon
 
 vq::Variant DISMActualsList(const std::shared_ptr<clsAxis>& axis, const vq::Variant& sampleIDs, bool numericOnly)
 {
-    return vq::Trap(label("DISMActualsList"), vq::Variant(), [&]() -> vq::Variant {
+    return vq::Trap(Label("DISMActualsList"), vq::Variant(), [&]() -> vq::Variant {
         std::vector<vq::Variant> values;
-        for (const QString& id : keys(sampleIDs)) {
+        for (const QString& id : IdentifierList(sampleIDs)) {
             std::shared_ptr<clsActual> actual;
             const vq::Variant v = DIACTGet(actual, axis, id);
             if (!numericOnly || DIDTValueType(v) == 1)
@@ -338,7 +307,7 @@ vq::Variant DISMActualsList(const std::shared_ptr<clsAxis>& axis, const vq::Vari
 
 bool DIFileInfoTransfer(const clsSample& source, clsSample& target)
 {
-    return vq::TrapOk(label("DIFileInfoTransfer"), [&] {
+    return vq::TrapOk(Label("DIFileInfoTransfer"), [&] {
         for (long i : {2L, 4L, 1L, 3L, 5L})
             target.setFileInfo(i, source.FileInfo(i));
     });
@@ -346,7 +315,7 @@ bool DIFileInfoTransfer(const clsSample& source, clsSample& target)
 
 bool DIReportInfoTransfer(const clsSample& source, clsSample& target)
 {
-    return vq::TrapOk(label("DIReportInfoTransfer"), [&] {
+    return vq::TrapOk(Label("DIReportInfoTransfer"), [&] {
         for (long i = 0; i <= 28; ++i) {
             const vq::Variant v = source.ReportInfo(i);
             if (!v.IsEmpty() && !(v.IsString() && v.ToString().isEmpty()))
@@ -359,7 +328,7 @@ bool DIReportInfoTransfer(const clsSample& source, clsSample& target)
 
 bool DIMXNoteAdd(clsDataMatrix& matrix, long index, const vq::Variant& value)
 {
-    return vq::Trap(label("DIMXNoteAdd"), false, [&] {
+    return vq::Trap(Label("DIMXNoteAdd"), false, [&] {
         const QString text = value.IsEmpty() || value.IsNull() ? QString() : value.ToString();
         if (text.isEmpty())
             return false;
@@ -382,13 +351,13 @@ bool DIMXNoteAdd(clsDataMatrix& matrix, long index, const vq::Variant& value)
 
 bool DIMXSelection(long& count, vq::VArray* featureIDs, vq::VArray* axisIDs)
 {
-    return vq::Trap(label("DIMXSelection"), false, [&] {
+    return vq::Trap(Label("DIMXSelection"), false, [&] {
         if (!dataLoaded())
             return false;
         bool found = false;
         forEachAxis(*gDataMatrix, [&](const QString& featureID, clsFeature&, const QString& axisID,
                                       const std::shared_ptr<clsAxis>& axis) {
-            if (!axis || !isTrue(axis->AxisInfo(29)))
+            if (!axis || !IsTrue(axis->AxisInfo(29)))
                 return;
             found = true;
             if (featureIDs && axisIDs) {
@@ -405,7 +374,7 @@ bool DIMXSelection(long& count, vq::VArray* featureIDs, vq::VArray* axisIDs)
 
 bool DIAXSelectionExists(bool inform)
 {
-    return vq::Trap(label("DIAXSelectionExists"), false, [&] {
+    return vq::Trap(Label("DIAXSelectionExists"), false, [&] {
         long count = 0;
         if (DIMXSelection(count))
             return true;
@@ -418,7 +387,7 @@ bool DIAXSelectionExists(bool inform)
 
 bool DIAXSelectionSet()
 {
-    return vq::TrapOk(label("DIAXSelectionSet"), [&] {
+    return vq::TrapOk(Label("DIAXSelectionSet"), [&] {
         for (const QString& featureID : gDataMatrix->FeatureKeys()) {
             const std::shared_ptr<clsFeature> feature = gDataMatrix->Feature(featureID);
             if (const std::shared_ptr<clsAxis> worst = feature->Axis(kProfileWorstCaseAxisID))
@@ -431,7 +400,7 @@ bool DIAXSelectionSet()
 
 QString DIMXFeatGetCHFTName(const QString& featureID, bool featureMode, const QString& axisID, QString& firstFeature)
 {
-    return vq::Trap(label("DIMXFeatGetCHFTName"), QString(), [&] {
+    return vq::Trap(Label("DIMXFeatGetCHFTName"), QString(), [&] {
         if (!dataLoaded())
             return QString();
         if (featureMode && axisID == kProfileWorstCaseAxisID)
@@ -466,7 +435,7 @@ QString DIMXFeatGetCHFTName(const QString& featureID, bool featureMode, const QS
 
 bool DIMXFeatCHNameUpdate(const QString& featureID, const QString& text, const vq::Variant& lines)
 {
-    return vq::Trap(label("DIMXFeatCHNameUpdate"), false, [&] {
+    return vq::Trap(Label("DIMXFeatCHNameUpdate"), false, [&] {
         if (!dataLoaded())
             return false;
         // Runs of consecutive features sharing the characteristic text.
@@ -498,7 +467,7 @@ bool DIMXFeatCHNameUpdate(const QString& featureID, const QString& text, const v
 vq::Variant DIACTGet(std::shared_ptr<clsActual>& actual, const std::shared_ptr<clsAxis>& axis, const QString& sampleID,
                      bool plain)
 {
-    return vq::Trap(label("DIACTGet"), vq::Variant(), [&]() -> vq::Variant {
+    return vq::Trap(Label("DIACTGet"), vq::Variant(), [&]() -> vq::Variant {
         if (!actual && axis)
             actual = axis->Actual(sampleID);
         if (!actual)
@@ -520,7 +489,7 @@ vq::Variant DIACTGet(const std::shared_ptr<clsActual>& actual, bool plain)
 
 long DIACTGetType(const clsActual* actual)
 {
-    return vq::Trap(label("DIACTGetType"), 0L, [&] {
+    return vq::Trap(Label("DIACTGetType"), 0L, [&] {
         if (!actual || !gProgramState().ReportMinMaxMeas)
             return 0L;
         switch (static_cast<long>(DataNumber::Val(actual->ActualInfo(5).ToString()))) {
@@ -533,7 +502,7 @@ long DIACTGetType(const clsActual* actual)
 
 bool DIAXTolExists(const std::shared_ptr<clsAxis>& axis, bool countWords)
 {
-    return vq::Trap(label("DIAXTolExists"), false, [&] {
+    return vq::Trap(Label("DIAXTolExists"), false, [&] {
         if (!axis)
             return false;
         for (long i : {4L, 5L}) {
@@ -556,8 +525,8 @@ bool DIAXTolExists(const std::shared_ptr<clsAxis>& axis, bool countWords)
 
 bool DIAXBonusExists(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual, double& bonus)
 {
-    return vq::Trap(label("DIAXBonusExists"), false, [&] {
-        if (!axis || !(DataNumber::Val(axis->AxisInfo(6).ToString()) > 0) || !isTrue(axis->AxisInfo(27)))
+    return vq::Trap(Label("DIAXBonusExists"), false, [&] {
+        if (!axis || !(DataNumber::Val(axis->AxisInfo(6).ToString()) > 0) || !IsTrue(axis->AxisInfo(27)))
             return false;
         if (actual)
             bonus = DataNumber::Val(actual->ActualInfo(3).ToString());
@@ -573,7 +542,7 @@ bool DIAXBonusExists(const std::shared_ptr<clsAxis>& axis)
 
 bool AR_ParseAxisBonusApplicable(const std::shared_ptr<clsAxis>& axis, const QString& text)
 {
-    return vq::TrapOk(label("AR_ParseAxisBonusApplicable"), [&] {
+    return vq::TrapOk(Label("AR_ParseAxisBonusApplicable"), [&] {
         if (!axis)
             return;
         QString name = text.isEmpty() ? axis->AxisInfo(2).ToString() : text;
@@ -589,7 +558,7 @@ bool AR_ParseAxisBonusApplicable(const std::shared_ptr<clsAxis>& axis, const QSt
 
 bool DIAXIsListed(QString& text, const std::vector<KeywordEntry>& list, long last)
 {
-    return vq::Trap(label("DIAXIsListed"), false, [&] {
+    return vq::Trap(Label("DIAXIsListed"), false, [&] {
         if (text.isEmpty())
             return false;
         text = text.toUpper();
@@ -602,7 +571,7 @@ bool DIAXIsListed(QString& text, const std::vector<KeywordEntry>& list, long las
 
 bool DICDListEnum(long settingID, std::vector<KeywordEntry>& list, long& last, const QString& text)
 {
-    return vq::Trap(label("DICDListEnum"), false, [&] {
+    return vq::Trap(Label("DICDListEnum"), false, [&] {
         QString source = text;
         if (source.isEmpty() && settingID != -1)
             source = INIValueGet(settingID).ToString();
@@ -631,7 +600,7 @@ bool DICDListEnum(long settingID, std::vector<KeywordEntry>& list, long& last, c
 
 QString DIAXGetTypeName(long typeCode, bool symbol)
 {
-    return vq::Trap(label("DIAXGetTypeName"), QString(), [&] {
+    return vq::Trap(Label("DIAXGetTypeName"), QString(), [&] {
         return DIServices().GDTTypeName ? DIServices().GDTTypeName(typeCode, symbol) : QString();
     });
 }

@@ -27,8 +27,8 @@ class clsSample;
 // what it needs of them is installed here at start-up. A hook left unset does the quiet
 // thing noted beside it.
 struct DIServiceHooks {
-    // The save question of the matrix file (DIMXSaveQuery): true to go on. Unset: the question
-    // is asked through MCMsgBox, and only No goes on (nothing can be saved from here).
+    // The save question before a matrix is cleared: true to go on. Unset: the session file's own
+    // DIMXSaveQuery (basDataInterfaceFile.h).
     std::function<bool()> SaveQuery;
     // Refreshes the report-page fields that show the data file (MCDataFileUpdate). Unset: nothing.
     std::function<void()> DataFileUpdate;

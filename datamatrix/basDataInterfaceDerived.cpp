@@ -6,8 +6,10 @@
 
 #include "DataMatrixGlobals.h"
 #include "DataNumber.h"
+#include "IdentifierArray.h"
 #include "RuntimeError.h"
 #include "basDataInterface.h"
+#include "basDataInterfaceInternal.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 #include "clsDataMatrix.h"
@@ -24,26 +26,18 @@
 
 namespace {
 
-QString label(const char* name)
-{
-    return QStringLiteral("basDataInterface: ") + QLatin1String(name);
-}
-
-const QString kCrLf = QStringLiteral("\r\n");
+using di::IsTrue;
+using di::kCrLf;
+using di::Label;
 
 bool blank(const vq::Variant& v)
 {
-    return v.IsEmpty() || v.IsNull() || (v.IsString() && v.ToString().isEmpty());
+    return di::IsBlank(v);
 }
 
 bool blank(const PackedValue& p)
 {
     return p.IsEmpty() || (p.IsText() && p.ToVariant().ToString().isEmpty());
-}
-
-bool isTrue(const vq::Variant& v)
-{
-    return v.IsBoolean() ? v.ToBool() : v.ToString().toUpper() == QLatin1String("TRUE");
 }
 
 long wholeNumber(const vq::Variant& v)
@@ -54,15 +48,6 @@ long wholeNumber(const vq::Variant& v)
 long settingElement(long id, long element)
 {
     return wholeNumber(INIValueGet(id, element));
-}
-
-QStringList ids(const vq::Variant& list)
-{
-    QStringList out;
-    if (list.IsArray())
-        for (const vq::Variant& id : list.Array().Data())
-            out.push_back(id.ToString());
-    return out;
 }
 
 // The axes of a feature other than the worst case, in insertion order.
@@ -278,7 +263,7 @@ QStringList reportItemKeywords(long item)
 
 QString DIReportItemName(long item)
 {
-    return vq::Trap(label("DIReportItemName"), QString(), [&] {
+    return vq::Trap(Label("DIReportItemName"), QString(), [&] {
         if (DIServices().ReportItemName)
             return DIServices().ReportItemName(item);
         return INIValueGet(21, item).ToString().section(QLatin1Char(','), 0, 0).trimmed();
@@ -287,7 +272,7 @@ QString DIReportItemName(long item)
 
 bool AxisIDOverwriteActive(long quantity)
 {
-    return vq::Trap(label("AxisIDOverwriteActive"), false, [&] {
+    return vq::Trap(Label("AxisIDOverwriteActive"), false, [&] {
         if (quantity < 0 || quantity > 2)
             return false;
         return settingElement(241, quantity) == 1 && settingElement(52, 3 + quantity) != 1 &&
@@ -308,7 +293,7 @@ long DIAXTypeGroup(const clsAxis& axis)
 
 bool DIAXProfileTotalCreate(const QString& featureID)
 {
-    return vq::Trap(label("DIAXProfileTotalCreate"), false, [&] {
+    return vq::Trap(Label("DIAXProfileTotalCreate"), false, [&] {
         if (!gProgramState().DataExists || !gProgramState().ProfilesShowWorstCase)
             return false;
         const std::shared_ptr<clsFeature> feature = gDataMatrix->Feature(featureID);
@@ -353,7 +338,7 @@ bool DIAXProfileTotalCreate(const QString& featureID)
             return false;
 
         const QStringList samples = DIDerivedServices().GridSampleKeys ? DIDerivedServices().GridSampleKeys()
-                                                                       : ids(gDataMatrix->SampleEnum(false));
+                                                                       : IdentifierList(gDataMatrix->SampleEnum(false));
         const auto& lineStat = DIServices().LineStat;
         for (const QString& sampleID : samples) {
             if (!contributing.front()->ActualExists(sampleID))
@@ -382,7 +367,7 @@ bool DIAXProfileTotalCreate(const QString& featureID)
 
 bool DIAXProfileClear(clsDataMatrix& matrix)
 {
-    return vq::Trap(label("DIAXProfileClear"), false, [&] {
+    return vq::Trap(Label("DIAXProfileClear"), false, [&] {
         if (matrix.SampleCount(true) > 0)
             for (const QString& id : matrix.FeatureKeys())
                 matrix.Feature(id)->AxisRemove(kProfileWorstCaseAxisID);
@@ -394,7 +379,7 @@ bool DIAXProfileClear(clsDataMatrix& matrix)
 
 bool DIACTSetMMMeasWC(const std::shared_ptr<clsAxis>& axis, const QString& sampleID)
 {
-    return vq::Trap(label("DIACTSetMMMeasWC"), false, [&] {
+    return vq::Trap(Label("DIACTSetMMMeasWC"), false, [&] {
         const std::shared_ptr<clsActual> actual = axis ? axis->Actual(sampleID) : nullptr;
         if (!actual)
             return false;
@@ -405,7 +390,7 @@ bool DIACTSetMMMeasWC(const std::shared_ptr<clsAxis>& axis, const QString& sampl
 
 bool DIACTSetMMMeasWCAll(clsDataMatrix& matrix)
 {
-    return vq::Trap(label("DIACTSetMMMeasWCAll"), false, [&] {
+    return vq::Trap(Label("DIACTSetMMMeasWCAll"), false, [&] {
         forEachAxis(matrix, [](const std::shared_ptr<clsAxis>& axis) {
             axis->ActualsForEach(
                 [&](const QString&, const std::shared_ptr<clsActual>& actual) { setMeasuredValueCode(*axis, *actual); });
@@ -416,7 +401,7 @@ bool DIACTSetMMMeasWCAll(clsDataMatrix& matrix)
 
 long DIAXMinMaxLines(const std::shared_ptr<clsAxis>& axis, bool& measuredLine)
 {
-    return vq::Trap(label("DIAXMinMaxLines"), 0L, [&] {
+    return vq::Trap(Label("DIAXMinMaxLines"), 0L, [&] {
         measuredLine = false;
         const ProgramState& ps = gProgramState();
         if (!ps.ShowMinMaxMeas || !axis)
@@ -426,7 +411,7 @@ long DIAXMinMaxLines(const std::shared_ptr<clsAxis>& axis, bool& measuredLine)
         const bool minMax = ps.ShowMinMaxAxes[group] == 1 && alternate;
         const bool measured = (ps.ShowMeasAxes[group] == 1 && alternate) ||
                               (ps.CPUCalcPosition == 1 && DataNumber::Val(axis->AxisInfo(6).ToString()) > 0 &&
-                               isTrue(axis->AxisInfo(27)) && ps.CPUCalcPositionShowMeas == 1);
+                               IsTrue(axis->AxisInfo(27)) && ps.CPUCalcPositionShowMeas == 1);
         measuredLine = measured;
         if (minMax && measured)
             return 3L;
@@ -440,7 +425,7 @@ long DIAXMinMaxLines(const std::shared_ptr<clsAxis>& axis, bool& measuredLine)
 
 bool DIMXBonusApplicableAXSet(clsDataMatrix& matrix)
 {
-    return vq::Trap(label("DIMXBonusApplicableAXSet"), false, [&] {
+    return vq::Trap(Label("DIMXBonusApplicableAXSet"), false, [&] {
         std::vector<KeywordEntry> list;
         long last = -1;
         DICDListEnum(39, list, last);
@@ -454,19 +439,19 @@ bool DIMXBonusApplicableAXSet(clsDataMatrix& matrix)
 
 bool DIMXSTSetDefault(const std::shared_ptr<clsFeature>& feature)
 {
-    return vq::Trap(label("DIMXSTSetDefault"), false, [&] { return selectionDefaults(248, 28, feature); });
+    return vq::Trap(Label("DIMXSTSetDefault"), false, [&] { return selectionDefaults(248, 28, feature); });
 }
 
 bool DIMXCHSetDefault(const std::shared_ptr<clsFeature>& feature)
 {
-    return vq::Trap(label("DIMXCHSetDefault"), false, [&] { return selectionDefaults(212, 16, feature); });
+    return vq::Trap(Label("DIMXCHSetDefault"), false, [&] { return selectionDefaults(212, 16, feature); });
 }
 
 // ---- cached statistics --------------------------------------------------------------------------
 
 bool DIMXLSClear(bool partial)
 {
-    return vq::Trap(label("DIMXLSClear"), false, [&] {
+    return vq::Trap(Label("DIMXLSClear"), false, [&] {
         if (!gProgramState().DataExists)
             return false;
         forEachAxis(*gDataMatrix, [&](const std::shared_ptr<clsAxis>& axis) {
@@ -485,7 +470,7 @@ bool DIMXLSClear(bool partial)
 
 bool DIMXCSClear(bool counts, bool capability, bool outBy, bool spread, bool performance)
 {
-    return vq::Trap(label("DIMXCSClear"), false, [&] {
+    return vq::Trap(Label("DIMXCSClear"), false, [&] {
         if (!gProgramState().DataExists)
             return false;
         std::vector<long> statIDs;
@@ -516,7 +501,7 @@ bool DIMXCSClear(bool counts, bool capability, bool outBy, bool spread, bool per
 
 bool DISNTAction(clsFeature& existing, const clsFeature& incoming)
 {
-    return vq::Trap(label("DISNTAction"), false, [&] {
+    return vq::Trap(Label("DISNTAction"), false, [&] {
         const long action = wholeNumber(INIValueGet(53));
         if (action != 0 && action != 2)
             return true;
@@ -530,7 +515,7 @@ bool DISNTAction(clsFeature& existing, const clsFeature& incoming)
 
 QString DIRIExtractResult(long index, const QString& line, long offset, const QString& original)
 {
-    return vq::Trap(label("DIRIExtractResult"), QString(), [&] {
+    return vq::Trap(Label("DIRIExtractResult"), QString(), [&] {
         const QStringList preDelimiters = keywordTexts(46);
         const QStringList postDelimiters = keywordTexts(44);
         const QStringList stripChars = keywordTexts(45);

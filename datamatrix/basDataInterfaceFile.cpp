@@ -6,6 +6,7 @@
 
 #include "DataMatrixGlobals.h"
 #include "DataNumber.h"
+#include "IdentifierArray.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
 #include "TextCodec1252.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using di::kCrLf;
 
 // ---- the session lock ----------------------------------------------------------------------
 
@@ -131,15 +132,6 @@ private:
     QByteArray m_bytes;
 };
 
-QStringList keys(const vq::Variant& ids)
-{
-    QStringList out;
-    if (ids.IsArray())
-        for (const vq::Variant& id : ids.Array().Data())
-            out.push_back(id.ToString());
-    return out;
-}
-
 // The number of distinct PPAP item numbers (AxisInfo 30) of the data matrix.
 long ppapItemCount(const clsDataMatrix& matrix)
 {
@@ -159,7 +151,7 @@ long ppapItemCount(const clsDataMatrix& matrix)
 
 void writeSamples(MatrixWriter& w, const clsDataMatrix& matrix, bool spec)
 {
-    for (const QString& id : keys(matrix.SampleEnum(true))) {
+    for (const QString& id : IdentifierList(matrix.SampleEnum(true))) {
         const std::shared_ptr<clsSample> sample = matrix.Sample(id);
         w.raw(id);
         for (long i = 1; i <= 5; ++i)
@@ -190,7 +182,7 @@ void writePart(MatrixWriter& w, const clsDataMatrix& matrix, bool spec)
                 w.value(axis->AxisInfo(i));
             w.tag(spec ? "SAX:" : "AX:");
             if (spec) {
-                for (const QString& placeID : keys(axis->AxisPlaceEnum())) {
+                for (const QString& placeID : IdentifierList(axis->AxisPlaceEnum())) {
                     const std::shared_ptr<clsPrintJobAxis> place = axis->AxisPlace(placeID);
                     for (long i = 0; i <= 8; ++i)
                         w.value(place->AxisInfo(i));
@@ -342,7 +334,7 @@ bool saveBody(QString path, bool saveAs, QString& failedPath)
     if (!utx.FolExists(utx.FilFolder(path), true))
         return false;
 
-    difile::Busy busy;
+    di::Busy busy;
     const QString previous = ps.SessionFile;
     // The lock is given up for the write and taken again on every path: on the new file after
     // a save, on the old one when the save fails.
@@ -432,6 +424,17 @@ void ConvertedSessionSet(const QString& path)
     convertedSessionPath() = path;
 }
 
+void SaveInUseShow(const QString& path)
+{
+    MCMsgBox(QStringLiteral("File in Use"),
+             QStringLiteral("Can not save file.  Selected file is already in use:") + kCrLf + kCrLf + path, mbExclamation);
+}
+
+void SaveFailedShow()
+{
+    MCMsgBox(QStringLiteral("Save Data"), QStringLiteral("An unknown error occurred saving the current file."), mbCritical);
+}
+
 } // namespace difile
 
 DIFileHooks& DIFileServices()
@@ -473,22 +476,9 @@ bool DIMXFileInUse(const QString& path)
 bool DIMXSave(const QString& path, bool saveAs)
 {
     QString failedPath = path;
-    try {
-        return saveBody(path, saveAs, failedPath);
-    } catch (const vq::RuntimeError& e) {
-        if (e.Number() == vq::errPermissionDenied) {
-            MCMsgBox(QStringLiteral("File in Use"),
-                     QStringLiteral("Can not save file.  Selected file is already in use:") + kCrLf + kCrLf + failedPath,
-                     mbExclamation);
-            return false;
-        }
-        vq::ReportError(e.Number(), e.Description(), QStringLiteral("basDataFunctions: DIMXSave"));
-    } catch (const std::exception& e) {
-        vq::ReportError(vq::errInvalidCall, QString::fromUtf8(e.what()), QStringLiteral("basDataFunctions: DIMXSave"));
-    }
-    MCMsgBox(QStringLiteral("Save Data"), QStringLiteral("An unknown error occurred saving the current file."),
-             mbCritical);
-    return false;
+    return difile::FileTrap(
+        QStringLiteral("basDataFunctions: DIMXSave"), [&] { return saveBody(path, saveAs, failedPath); },
+        [&] { difile::SaveInUseShow(failedPath); }, &difile::SaveFailedShow);
 }
 
 bool DIMXSaveQuery()

@@ -34,7 +34,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using di::kCrLf;
 
 enum class Tag { None, HD, DM, SM, SMR, FT, AX, AC, PL, IM, SDM, SSM, SSMR, SFT, SAX, SAC, SPL, SIM };
 
@@ -428,7 +428,7 @@ bool openBody(QString path, bool askFile, bool merge)
         DIMXClear(false);
         DISXClear(false);
     }
-    difile::Busy busy;
+    di::Busy busy;
     TemplateRestore restore;
     if (!merge)
         DIMXFileClose();
@@ -507,14 +507,9 @@ bool openBody(QString path, bool askFile, bool merge)
 
 bool DIMXOpen(const QString& path, bool askFile, bool merge)
 {
-    try {
-        return openBody(path, askFile, merge);
-    } catch (const vq::RuntimeError& e) {
-        vq::ReportError(e.Number(), e.Description(), QStringLiteral("basDataInterface: DIMXOpen"));
-    } catch (const std::exception& e) {
-        vq::ReportError(vq::errInvalidCall, QString::fromUtf8(e.what()), QStringLiteral("basDataInterface: DIMXOpen"));
-    }
-    MCMsgBox(QStringLiteral("Open Data"), QStringLiteral("An unknown error occurred loading specified file."),
-             mbCritical);
-    return false;
+    return difile::FileTrap(QStringLiteral("basDataInterface: DIMXOpen"), [&] { return openBody(path, askFile, merge); },
+                            nullptr, [] {
+                                MCMsgBox(QStringLiteral("Open Data"),
+                                         QStringLiteral("An unknown error occurred loading specified file."), mbCritical);
+                            });
 }

@@ -7,6 +7,7 @@
 #include "DataMatrixGlobals.h"
 #include "DataNumber.h"
 #include "RuntimeError.h"
+#include "basDataInterfaceInternal.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 #include "clsDataMatrix.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-QString label(const char* name)
-{
-    return QStringLiteral("basDataInterface: ") + QLatin1String(name);
-}
+using di::Label;
 
 constexpr long kGrey243 = 15987699;   // RGB 243,243,243
 constexpr long kGrey230 = 15132390;   // RGB 230,230,230
@@ -97,7 +95,7 @@ double statNumber(const vq::Variant& v)
 
 long DIDTValueType(const vq::Variant& value)
 {
-    return vq::Trap(label("DIDTValueType"), 0L, [&] {
+    return vq::Trap(Label("DIDTValueType"), 0L, [&] {
         if (blank(value))
             return 0L;
         if (numeric(value))
@@ -115,7 +113,7 @@ long DIDTValueType(const vq::Variant& value)
 vq::Variant DIDTValueFormat(const vq::Variant& value, bool apply, bool unsignedValue, const QString& format, bool force,
                             bool pointOnly)
 {
-    return vq::Trap(label("DIDTValueFormat"), vq::Variant(), [&]() -> vq::Variant {
+    return vq::Trap(Label("DIDTValueFormat"), vq::Variant(), [&]() -> vq::Variant {
         if (blank(value))
             return {};
         const ProgramState& ps = gProgramState();
@@ -166,7 +164,7 @@ vq::Variant DIDTValueFormat(const vq::Variant& value, bool apply, bool unsignedV
 
 QString DIDTValueFormatEuropean(const QString& formatted, const vq::Variant& value, const QString& format)
 {
-    return vq::Trap(label("DIDTValueFormatEuropean"), formatted, [&] {
+    return vq::Trap(Label("DIDTValueFormatEuropean"), formatted, [&] {
         const QString comma = DataNumber::ToText(value).replace(QLatin1Char('.'), QLatin1Char(','));
         return DataNumber::Format(comma, format).replace(QLatin1Char(','), QLatin1Char('.'));
     });
@@ -174,7 +172,7 @@ QString DIDTValueFormatEuropean(const QString& formatted, const vq::Variant& val
 
 bool DIDTValueFormatEuropeanGDT(QString& text)
 {
-    return vq::Trap(label("DIDTValueFormatEuropeanGDT"), false, [&] {
+    return vq::Trap(Label("DIDTValueFormatEuropeanGDT"), false, [&] {
         if (!gProgramState().EuroZoneFormat || !text.contains(QLatin1Char('.')))
             return false;
         text.replace(QLatin1Char('.'), QLatin1Char(','));
@@ -190,7 +188,7 @@ bool DIDTValueFormatNA(QString& text)
         ++first;
     if (!text.contains(QLatin1Char(',')) && (first == text.size() || text[first] != QLatin1Char('.')))
         return true;
-    return vq::Trap(label("DIDTValueFormatNA"), false, [&] {
+    return vq::Trap(Label("DIDTValueFormatNA"), false, [&] {
         const ProgramState& ps = gProgramState();
         const QString trimmed = text.trimmed();
         const bool leadingPoint = trimmed.startsWith(QLatin1Char('.')) ||
@@ -205,7 +203,7 @@ bool DIDTValueFormatNA(QString& text)
 
 bool DIDTValueNumericDegress(const vq::Variant& value)
 {
-    return vq::Trap(label("DIDTValueNumericDegress"), false, [&] {
+    return vq::Trap(Label("DIDTValueNumericDegress"), false, [&] {
         if (blank(value))
             return false;
         if (numeric(value))
@@ -223,7 +221,7 @@ bool DIDTValueNumericDegress(const vq::Variant& value)
 
 QString DIDTValueDPString(const clsAxis* axis)
 {
-    return vq::Trap(label("DIDTValueDPString"), QString(), [&] {
+    return vq::Trap(Label("DIDTValueDPString"), QString(), [&] {
         if (!axis)
             return QString();
         const vq::Variant kind = axis->AxisInfo(13);
@@ -234,7 +232,7 @@ QString DIDTValueDPString(const clsAxis* axis)
 
 vq::Variant DIDTLSFormat(const vq::Variant& value, long lineStatID)
 {
-    return vq::Trap(label("DIDTLSFormat"), vq::Variant(), [&] {
+    return vq::Trap(Label("DIDTLSFormat"), vq::Variant(), [&] {
         if (!numeric(value))
             return value;
         const ProgramState& ps = gProgramState();
@@ -251,7 +249,7 @@ vq::Variant DIDTLSFormat(const vq::Variant& value, long lineStatID)
 
 vq::Variant DIDTCSFormat(const vq::Variant& value, long columnStatID)
 {
-    return vq::Trap(label("DIDTCSFormat"), vq::Variant(), [&]() -> vq::Variant {
+    return vq::Trap(Label("DIDTCSFormat"), vq::Variant(), [&]() -> vq::Variant {
         double number;
         if (!numeric(value, &number))
             return value;
@@ -289,7 +287,7 @@ vq::Variant DIDTCSFormat(const vq::Variant& value, long columnStatID)
 bool DIDTLSColour(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual, long& backColour,
                   long& foreColour, bool reject, long lineStatID)
 {
-    return vq::Trap(label("DIDTLSColour"), false, [&] {
+    return vq::Trap(Label("DIDTLSColour"), false, [&] {
         const ProgramState& ps = gProgramState();
         long id = lineStatID;
         bool marked = false;
@@ -354,7 +352,7 @@ bool DIDTLSColour(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<cl
 bool DIDTCSColour(const std::shared_ptr<clsAxis>& axis, long& backColour, long& foreColour, long columnStatID,
                   long& defaultBackColour, const vq::Variant& sampleIDs)
 {
-    return vq::Trap(label("DIDTCSColour"), false, [&] {
+    return vq::Trap(Label("DIDTCSColour"), false, [&] {
         const ProgramState& ps = gProgramState();
         const long id = columnStatID;
         defaultBackColour = (id >= 13 && id <= 18) ? kGrey230 : (id >= 19 && id <= 24) ? kGrey243 : kWhite;
@@ -422,7 +420,7 @@ bool DIDTFormatEuroNAMismatch()
 
 bool DIDTMUpdateExists()
 {
-    return vq::Trap(label("DIDTMUpdateExists"), false, [&] {
+    return vq::Trap(Label("DIDTMUpdateExists"), false, [&] {
         ProgramState& ps = gProgramState();
         ps.DataExists = gDataMatrix && gDataMatrix->SampleCount(false) > 0;
         ps.SpecExists = gSpecMatrix && gSpecMatrix->FeatureCount() > 0;

@@ -2,6 +2,7 @@
 // the job-information file "VQ_JobInfo.txt" of the outside program.
 
 #include "basDataInterfaceFile.h"
+#include "basDataInterfaceFileInternal.h"
 
 #include "DataMatrixGlobals.h"
 #include "DataNumber.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using di::kCrLf;
 const QString kChartLink = QStringLiteral("[CHI]");
 const QString kClipboard = QStringLiteral("[CB]");
 
@@ -147,31 +148,21 @@ bool DIMXSaveImages(const QString& matrixPath)
 bool DIMXSaveCIFile(const QString& folder, bool withFeatures)
 {
     QString path;
-    try {
-        clsUtilix& utx = Utilix();
-        if (!gProgramState().DataExists || !utx.FolExists(folder))
-            return false;
-        path = utx.PathBuild(folder, QStringLiteral("VQ_JobInfo.txt"));
-        if (utx.FilExists(path) && utx.FilAttributesGet(path, vbReadOnly))
-            utx.FilAttributesSet(path, 0);
-        if (!vq::WriteAnsiTextFile(path, jobInfoText(withFeatures))) {
-            const QFileInfo target(path);
-            const bool denied = (target.exists() && !target.isWritable()) || !QFileInfo(folder).isWritable();
-            vq::Raise(denied ? vq::errPermissionDenied : vq::errIO);
-        }
-        return true;
-    } catch (const vq::RuntimeError& e) {
-        if (e.Number() == vq::errPermissionDenied) {
-            MCMsgBox(QStringLiteral("File in Use"),
-                     QStringLiteral("Can not save file.  Selected file is already in use:") + kCrLf + kCrLf + path,
-                     mbExclamation);
-            return false;
-        }
-        vq::ReportError(e.Number(), e.Description(), QStringLiteral("basDataInterface: DIMXSaveCIFile"));
-    } catch (const std::exception& e) {
-        vq::ReportError(vq::errInvalidCall, QString::fromUtf8(e.what()), QStringLiteral("basDataInterface: DIMXSaveCIFile"));
-    }
-    MCMsgBox(QStringLiteral("Save Data"), QStringLiteral("An unknown error occurred saving the current file."),
-             mbCritical);
-    return false;
+    return difile::FileTrap(
+        QStringLiteral("basDataInterface: DIMXSaveCIFile"),
+        [&] {
+            clsUtilix& utx = Utilix();
+            if (!gProgramState().DataExists || !utx.FolExists(folder))
+                return false;
+            path = utx.PathBuild(folder, QStringLiteral("VQ_JobInfo.txt"));
+            if (utx.FilExists(path) && utx.FilAttributesGet(path, vbReadOnly))
+                utx.FilAttributesSet(path, 0);
+            if (!vq::WriteAnsiTextFile(path, jobInfoText(withFeatures))) {
+                const QFileInfo target(path);
+                const bool denied = (target.exists() && !target.isWritable()) || !QFileInfo(folder).isWritable();
+                vq::Raise(denied ? vq::errPermissionDenied : vq::errIO);
+            }
+            return true;
+        },
+        [&] { difile::SaveInUseShow(path); }, &difile::SaveFailedShow);
 }

@@ -5,6 +5,7 @@
 
 #include "DataNumber.h"
 #include "RuntimeError.h"
+#include "basDataInterfaceInternal.h"
 #include "clsAxis.h"
 #include "clsFeature.h"
 
@@ -13,10 +14,7 @@
 
 namespace {
 
-QString label(const char* name)
-{
-    return QStringLiteral("basDataInterface: ") + QLatin1String(name);
-}
+using di::Label;
 
 bool partUsed(long settingID, long element)
 {
@@ -47,16 +45,11 @@ struct TolerancesShown {
     ~TolerancesShown() { gProgramState().ProfilesNoXYZTol = saved; }
 };
 
-bool blank(const vq::Variant& v)
-{
-    return v.IsEmpty() || v.ToString().isEmpty();
-}
-
 } // namespace
 
 QString DIAXMatchIDCreate(const std::shared_ptr<clsAxis>& axis)
 {
-    return vq::Trap(label("DIAXMatchIDCreate"), QString(), [&] {
+    return vq::Trap(Label("DIAXMatchIDCreate"), QString(), [&] {
         if (!axis)
             vq::Raise(vq::errObjectNotSet);
         TolerancesShown shown;
@@ -74,7 +67,7 @@ QString DIAXMatchIDCreate(const std::shared_ptr<clsAxis>& axis)
                 if (upper == QLatin1String("MMC") || upper == QLatin1String("RFS"))
                     value = vq::Variant();
             }
-            if (blank(value))
+            if (di::IsBlank(value))
                 value = vq::Variant(0);
             parts.push_back(DataNumber::IsNumeric(value) ? matchNumber(value) : value.ToString());
         }
@@ -84,7 +77,7 @@ QString DIAXMatchIDCreate(const std::shared_ptr<clsAxis>& axis)
 
 QString DIFTMatchIDCreate(const std::shared_ptr<clsFeature>& feature)
 {
-    return vq::Trap(label("DIFTMatchIDCreate"), QString(), [&] {
+    return vq::Trap(Label("DIFTMatchIDCreate"), QString(), [&] {
         if (!feature)
             vq::Raise(vq::errObjectNotSet);
         QStringList axisIDs = feature->AxisKeys();
@@ -108,7 +101,7 @@ QString DIFTMatchIDCreate(const std::shared_ptr<clsFeature>& feature)
                     const vq::Variant v = feature->Axis(id)->AxisInfo(part == 2 ? 2 : part);
                     if (part == 2)
                         value += v.ToString();
-                    else if (!blank(v))
+                    else if (!di::IsBlank(v))
                         value += DataNumber::IsNumeric(v) ? matchNumber(v) : v.ToString();
                 }
             }

@@ -3,26 +3,16 @@
 
 #include "basDataInterfaceMerge.h"
 
+#include "IdentifierArray.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
 #include "basDataInterface.h"
+#include "basDataInterfaceInternal.h"
 #include "clsDataMatrix.h"
 #include "clsFeature.h"
 #include "clsSample.h"
 
-namespace {
-
-QString label(const char* name)
-{
-    return QStringLiteral("basDataInterface: ") + QLatin1String(name);
-}
-
-bool blank(const vq::Variant& v)
-{
-    return v.IsEmpty() || v.IsNull() || (v.IsString() && v.ToString().isEmpty());
-}
-
-} // namespace
+using di::Label;
 
 DIDerivedHooks& DIDerivedServices()
 {
@@ -32,18 +22,11 @@ DIDerivedHooks& DIDerivedServices()
 
 bool DIMXMerge(clsDataMatrix& target, clsDataMatrix& source, bool& selectionOnNew)
 {
-    return vq::Trap(label("DIMXMerge"), false, [&] {
+    return vq::Trap(Label("DIMXMerge"), false, [&] {
         const DIDerivedHooks& hooks = DIDerivedServices();
         DIAXProfileClear(target);
         // Samples first, the master included: a target without a master takes the source's.
-        for (const QString& id : [&] {
-                 QStringList ids;
-                 const vq::Variant all = source.SampleEnum(true);
-                 if (all.IsArray())
-                     for (const vq::Variant& v : all.Array().Data())
-                         ids << v.ToString();
-                 return ids;
-             }())
+        for (const QString& id : IdentifierList(source.SampleEnum(true)))
             target.SampleAdd(source.Sample(id), id);
         DISMMasterInitialize();
 
@@ -63,7 +46,7 @@ bool DIMXMerge(clsDataMatrix& target, clsDataMatrix& source, bool& selectionOnNe
         for (long i = 1; i <= 118; ++i)
             DIMXNoteAdd(target, i, source.NoteInfo(i));
         for (long i = 1; i <= 30; ++i)
-            if (blank(target.ImageInfo(i)))
+            if (di::IsBlank(target.ImageInfo(i)))
                 target.setImageInfo(i, source.ImageInfo(i));
         DIACTSetMMMeasWCAll(target);
         return true;
@@ -72,7 +55,7 @@ bool DIMXMerge(clsDataMatrix& target, clsDataMatrix& source, bool& selectionOnNe
 
 bool DIMXMatchIDsSet(clsDataMatrix& matrix)
 {
-    return vq::Trap(label("DIMXMatchIDsSet"), false, [&] {
+    return vq::Trap(Label("DIMXMatchIDsSet"), false, [&] {
         // Axes first: a feature's match ID may be built from its axes' names and limits, never
         // from their match IDs, so the order only matters for readability.
         for (const QString& featureID : matrix.FeatureKeys())

@@ -145,12 +145,8 @@ long clsDataMatrix::SampleCount(bool includeMaster) const
 
 vq::Variant clsDataMatrix::SampleEnum(bool includeMaster) const
 {
-    return vq::Trap(QStringLiteral("clsDataMatrix: SampleEnum"), vq::Variant(), [&] {
-        QStringList keys = m_samples.Keys();
-        if (keys.removeOne(kSampleMasterID) && includeMaster)
-            keys.prepend(kSampleMasterID);
-        return IdentifierArray(keys);
-    });
+    return vq::Trap(QStringLiteral("clsDataMatrix: SampleEnum"), vq::Variant(),
+                    [&] { return IdentifierArray(m_samples.Keys(), kSampleMasterID, includeMaster); });
 }
 
 bool clsDataMatrix::SampleExists(const QString& sampleID) const

@@ -67,12 +67,8 @@ long clsFeature::AxisCount(bool includeProfileWC) const
 
 vq::Variant clsFeature::AxisEnum(bool includeProfileWC) const
 {
-    return vq::Trap(QStringLiteral("clsFeature: AxisEnum"), vq::Variant(), [&] {
-        QStringList keys = m_axes.Keys();
-        if (keys.removeOne(kProfileWorstCaseAxisID) && includeProfileWC)
-            keys.prepend(kProfileWorstCaseAxisID);
-        return IdentifierArray(keys);
-    });
+    return vq::Trap(QStringLiteral("clsFeature: AxisEnum"), vq::Variant(),
+                    [&] { return IdentifierArray(m_axes.Keys(), kProfileWorstCaseAxisID, includeProfileWC); });
 }
 
 bool clsFeature::AxisExists(const QString& axisID) const
