@@ -55,17 +55,7 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = QDir(vqtest::SandboxFolder()).filePath(QString("%1.%2").arg(info->test_suite_name(), info->name()));
         QDir().mkpath(folder);
-        // Every settings kind at its declared defaults, in files of the test's folder.
-        ProgramState& ps = gProgramState();
-        ps.MainSettingsFolder = folder;
-        const char* extensions[] = {"VQF", "VQP", "VQT"};
-        for (std::size_t k = 0; k < 3; ++k) {
-            ps.SettingsFolder[k] = folder;
-            ps.SettingsName[k] = "Default";
-            ps.SettingsExtension[k] = extensions[k];
-        }
-        for (long kind = 0; kind <= 3; ++kind)
-            INISettingsLoad(kind, true);
+        DefaultSettingsUse(folder);
     }
     void TearDown() override
     {

@@ -80,6 +80,21 @@ protected:
     QStringList errors;
 };
 
+// Every settings kind at its declared defaults, in files of the folder (the template "Default").
+inline void DefaultSettingsUse(const QString& folder)
+{
+    ProgramState& ps = gProgramState();
+    ps.MainSettingsFolder = folder;
+    const char* extensions[] = {"VQF", "VQP", "VQT"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        ps.SettingsFolder[k] = folder;
+        ps.SettingsName[k] = "Default";
+        ps.SettingsExtension[k] = extensions[k];
+    }
+    for (long kind = 0; kind <= 3; ++kind)
+        INISettingsLoad(kind, true);
+}
+
 // The identifiers of an enumeration (empty for Empty).
 inline QStringList Ids(const vq::Variant& v)
 {

@@ -102,6 +102,16 @@ TEST_F(ImagesTest, JobInformationFile)
         << full.right(90).toStdString();
 
     EXPECT_FALSE(DIMXSaveCIFile(path("missing"), false));
+
+    // A file that cannot be written: the error goes to the sink and the unknown-error box shows.
+    const QString blocked = path("blocked");
+    ASSERT_TRUE(QDir().mkpath(blocked + "/VQ_JobInfo.txt"));
+    shown.clear();
+    errors.clear();
+    EXPECT_FALSE(DIMXSaveCIFile(blocked, false));
+    EXPECT_EQ(shown, QStringList{"Save Data|An unknown error occurred saving the current file."});
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("basDataInterface: DIMXSaveCIFile|")) << s(errors[0]);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // matrices and settings at their declared defaults.
 
 #include "../corewidgets/WidgetTestSupport.h"
+#include "../datamatrix/DataMatrixTestSupport.h"
 
 #include "DataMatrixGlobals.h"
 #include "basDataInterface.h"
@@ -20,17 +21,8 @@ protected:
     {
         WidgetTest::SetUp();
         INISettingsDeclare();
-        ProgramState& ps = gProgramState();
-        ps.MainSettingsFolder = folder;
-        ps.DataFolder = folder;
-        const char* extensions[] = {"VQF", "VQP", "VQT"};
-        for (std::size_t k = 0; k < 3; ++k) {
-            ps.SettingsFolder[k] = folder;
-            ps.SettingsName[k] = "Default";
-            ps.SettingsExtension[k] = extensions[k];
-        }
-        for (long kind = 0; kind <= 3; ++kind)
-            INISettingsLoad(kind, true);
+        gProgramState().DataFolder = folder;
+        DefaultSettingsUse(folder);
         DIServices() = DIServiceHooks{};
         DIFileServices() = DIFileHooks{};
         DIMXClear(false);
