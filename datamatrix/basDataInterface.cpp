@@ -154,7 +154,7 @@ bool DISMMasterInitialize()
             const std::shared_ptr<clsSample> first = matrix->Sample(ids.first());
             auto master = std::make_shared<clsSample>();
             for (long i = 1; i <= 5; ++i)
-                master->setFileInfo(i, first->FileInfo(i));
+                master->setFileInfo(i, first->FileInfoStored(i));
             const bool differences = matrix == gDataMatrix && settingIsOne(205);
             for (long i = 1; i <= 28; ++i) {
                 const vq::Variant value = first->ReportInfo(i);
@@ -308,8 +308,10 @@ vq::Variant DISMActualsList(const std::shared_ptr<clsAxis>& axis, const vq::Vari
 bool DIFileInfoTransfer(const clsSample& source, clsSample& target)
 {
     return vq::TrapOk(Label("DIFileInfoTransfer"), [&] {
+        // The stored file date: read through the getter, "FI use Inspection Date" would put the
+        // inspection date in its place for good.
         for (long i : {2L, 4L, 1L, 3L, 5L})
-            target.setFileInfo(i, source.FileInfo(i));
+            target.setFileInfo(i, source.FileInfoStored(i));
     });
 }
 

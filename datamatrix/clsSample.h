@@ -13,6 +13,8 @@ class clsSample : public vq::Object {
 public:
     // With "FI use Inspection Date" (ProgramState FIUseInspectionDate) index 4 reads ReportInfo 17.
     QString FileInfo(long index) const;
+    // The stored entry without that rule (what copies of a sample take).
+    QString FileInfoStored(long index) const { return m_fileInfo.Get(index).ToString(); }
     void setFileInfo(long index, const QString& value);
     vq::Variant ReportInfo(long index) const;
     void setReportInfo(long index, const vq::Variant& value);

@@ -314,8 +314,13 @@ TEST_F(DataMatrixTest, SampleInformationTexts)
     target->setReportInfo(3, "keep");
     target->setReportInfo(4, "keep");
     s->setReportInfo(4, "");
+    s->setFileInfo(4, "2026-03-01 08:00");
+    s->setReportInfo(17, "2026-02-27");
+    ps.FIUseInspectionDate = true; // shows the inspection date, but the copy keeps the file date
     ASSERT_TRUE(DIFileInfoTransfer(*s, *target));
     ASSERT_TRUE(DIReportInfoTransfer(*s, *target));
+    ps.FIUseInspectionDate = false;
+    EXPECT_EQ(target->FileInfo(4), "2026-03-01 08:00");
     EXPECT_EQ(target->FileInfo(1), "run 4.txt");
     EXPECT_EQ(target->ReportInfo(3).ToString(), "Part 123");
     EXPECT_EQ(target->ReportInfo(4).ToString(), "keep"); // empty items are not copied
