@@ -143,6 +143,7 @@ public:
     std::shared_ptr<clsDataMatrix> matrix = std::make_shared<clsDataMatrix>();
     QString kind;
     double version = 0;
+    bool merging = false;
 
     // Reads the file; false when it could not be read for lack of permission.
     bool Read(const QString& path)
@@ -242,7 +243,9 @@ private:
                 gDataMatrix->FeatureIDMECurrentSet(meNumber);
         }
         if (r.Has(5)) {
-            gSpecState().SpecName = r.Raw(5);
+            // A merged file without a specification leaves the loaded specification's name.
+            if (!(merging && r.Raw(5).isEmpty()))
+                gSpecState().SpecName = r.Raw(5);
             m_specPart = true;
         }
     }
@@ -448,6 +451,7 @@ bool openBody(QString path, bool askFile, bool merge)
         reader.version = xml ? 999 : 777;
         merge = false;
     } else {
+        reader.merging = merge;
         permissionError = !reader.Read(path);
     }
 

@@ -211,8 +211,10 @@ TEST_F(FileTest, MergeNumbersTheFileSamplesAfterTheExistingOnesAndDropsUnknownSa
                                               sampleRecords("ID1", "c.txt") + sampleRecords("ID5", "d.txt") +
                                               featureRecord("F", matchID) + axisRecord("X", "1") + valueRecord("ID1", "1.02") +
                                               valueRecord("ID5", "1.03") + valueRecord("ID9", "9.99")));
+    gSpecState().SpecName = "drawing.xml";
     ASSERT_TRUE(DIMXOpen(other, false, true));
     EXPECT_TRUE(shown.isEmpty()) << s(shown.join("\n"));
+    EXPECT_EQ(s(gSpecState().SpecName), "drawing.xml"); // a file without specification keeps the loaded one
     EXPECT_EQ(Ids(gDataMatrix->SampleEnum(false)), QStringList({"ID1", "ID2", "ID3", "ID4"}));
     EXPECT_EQ(gDataMatrix->FeatureCount(), 1);
     const auto x = axisOf("F", "X");
