@@ -52,7 +52,7 @@ void clsDataMatrix::featureMerge(clsFeature& existing, const clsFeature& incomin
         hooks.SectionNoteTitleMerge(existing, incoming);
     else
         DISNTAction(existing, incoming);
-    bool overwriteLimit[3];
+    bool overwriteLimit[3] = {};
     for (long q = 0; q < 3; ++q)
         overwriteLimit[q] = hooks.OverwriteOnMerge ? hooks.OverwriteOnMerge(q) : AxisIDOverwriteActive(q);
     for (const QString& incomingID : incoming.AxisKeys()) {

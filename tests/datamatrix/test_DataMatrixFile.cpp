@@ -169,6 +169,7 @@ TEST_F(FileTest, OlderVersionsAndInvalidFiles)
         {rec({"V1.6", "1", "0", "1"}, "HD:"), false, false, false},
         {rec({"v1.8", "1", "0", "1"}, "HD:"), true, true, false},
         {rec({"V1.7", "1", "0", "1"}, "HD:"), true, true, true},
+        {rec({"V1.9", "1", "0", "1"}, "HD:"), true, false, false},
         {rec({"V2.2", "1", "0", "1", "0", "", "0"}, "HD:"), true, false, false},
         {QByteArray(), false, false, false},
     };
