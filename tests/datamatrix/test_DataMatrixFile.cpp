@@ -158,6 +158,51 @@ TEST_F(FileTest, ASessionRoundTripIsByteIdenticalAndKeepsWhatWasSaved)
     EXPECT_TRUE(errors.isEmpty()) << s(errors.join("\n"));
 }
 
+TEST_F(FileTest, SpecificationLinksFollowTheDataAxesWhenTheirMatchIDsAreBuiltAnew)
+{
+    importFile({{"Hole", {{"X", "1", "0.1", "0.1", "1.01"}}}});
+    const auto data = axisOf("Hole", "X");
+    const QString featureMatch = gDataMatrix->Feature("ID1")->FeatureInfo(0).ToString();
+    const QString axisMatch = data->AxisInfo(0).ToString();
+    ASSERT_EQ(s(axisMatch), "X,1.000000,0.100000,0.100000");
+
+    // A specification axis and one of its places linked to the data axis.
+    auto specFeature = std::make_shared<clsFeature>();
+    specFeature->setFeatureInfo(2, "Spec");
+    bool noSelection = false;
+    const QString fid = gSpecMatrix->FeatureAdd(specFeature, false, false, false, noSelection);
+    auto specAxis = std::make_shared<clsAxis>();
+    specAxis->setAxisInfo(2, "D");
+    const QStringList link = {featureMatch, "1", axisMatch, "1"};
+    for (long i = 0; i < 4; ++i)
+        specAxis->setAxisInfo(41 + i, link[i]);
+    gSpecMatrix->Feature(fid)->AxisAdd(specAxis, "ID1");
+    auto place = std::make_shared<clsPrintJobAxis>();
+    for (long i = 0; i < 4; ++i)
+        place->setAxisInfo(3 + i, link[i]);
+    specAxis->AxisPlaceAdd(place, specAxis->AxisPlaceIDGetNext());
+    DIDTMUpdateExists();
+    const QString file = path("linked.vqm");
+    ASSERT_TRUE(DIMXSave(file, false));
+
+    // The template now lines axes up by name only: the data axis's match ID is built anew while
+    // reading, and the links of the specification follow it.
+    for (long part : {1L, 2L, 3L})
+        INIValueSet(54, 0, part);
+    ASSERT_TRUE(DIMXOpen(file, false, false));
+    EXPECT_EQ(s(axisOf("Hole", "X")->AxisInfo(0).ToString()), "X");
+    const auto specRead = gSpecMatrix->Feature(gSpecMatrix->FeatureKeys().first())->Axis("ID1");
+    ASSERT_TRUE(specRead);
+    EXPECT_EQ(s(specRead->AxisInfo(41).ToString()), s(featureMatch));
+    EXPECT_EQ(s(specRead->AxisInfo(43).ToString()), "X");
+    EXPECT_EQ(specRead->AxisInfo(44).ToLong(), 1);
+    const auto placeRead = specRead->AxisPlace("ID1");
+    ASSERT_TRUE(placeRead);
+    EXPECT_EQ(s(placeRead->AxisInfo(5).ToString()), "X");
+    EXPECT_EQ(s(placeRead->AxisInfo(3).ToString()), s(featureMatch));
+    EXPECT_TRUE(errors.isEmpty()) << s(errors.join("\n"));
+}
+
 TEST_F(FileTest, OlderVersionsAndInvalidFiles)
 {
     struct Case {
