@@ -36,8 +36,7 @@ void VQPRServicesInstall()
     };
     svc.MainWindowShow = &frmVelquorShow;
 
-    // Clearing the matrix asks the session file's own save question; the file dialogs are frmLoadSave.
-    DIServices().SaveQuery = &DIMXSaveQuery;
+    // The session file's dialogs are frmLoadSave.
     DIMXWindowsInstall();
 
     // The cell editor writes typed numbers back in the display format of the data matrix.
