@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -89,10 +88,9 @@ void frmLoadSave::SetFolderPicker(FolderPicker picker)
 }
 
 frmLoadSave::frmLoadSave(QWidget* owner)
-    : QDialog(owner)
+    : DialogProtocol(owner, QStringLiteral("frmLoadSave"), QStringLiteral("File Action"))
 {
-    setObjectName(QStringLiteral("frmLoadSave"));
-    setWindowTitle(QStringLiteral("File Action"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false); // the one dialog that can be resized
     m_lsvFiles = new QTreeWidget(this);
     m_lsvFiles->setObjectName(QStringLiteral("lsvFiles"));
     m_lsvFiles->setRootIsDecorated(false);
@@ -137,7 +135,7 @@ frmLoadSave::frmLoadSave(QWidget* owner)
 
     connect(m_cmdAction, &QPushButton::clicked, this, [this] { LS_PerformAction(); });
     connect(m_cmdBrowse, &QPushButton::clicked, this, [this] { LS_Browse(); });
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(m_cmdCopy, &QPushButton::clicked, this, [this] { LS_FileCommand(fcCopy); });
     connect(m_cmdDelete, &QPushButton::clicked, this, [this] { LS_FileCommand(fcDelete); });
     connect(m_lsvFiles, &QTreeWidget::itemSelectionChanged, this, [this] { rowSelected(); });
@@ -160,21 +158,10 @@ frmLoadSave::frmLoadSave(QWidget* owner)
 
 frmLoadSave::~frmLoadSave() = default;
 
-long frmLoadSave::ShowModal()
-{
-    return vq::Trap(label("ShowModal"), m_actionReturnType, [&] {
-        LS_FormLoad();
-        MCFormPositionCentre(this, parentWidget());
-        DialogTestHook::Arm(*this);
-        exec();
-        return m_actionReturnType;
-    });
-}
-
 bool frmLoadSave::LS_FormLoad()
 {
     return vq::TrapOk(label("LS_FormLoad"), [&] {
-        m_actionReturnType = 0;
+        m_actionReturnEvent = 0;
         if (m_formType < 1 || m_formType > 3) {
             m_formType = 0;
             errorViewShow();
@@ -208,7 +195,7 @@ bool frmLoadSave::LS_FormLoad()
 
 void frmLoadSave::errorViewShow()
 {
-    m_actionReturnType = 12;
+    m_actionReturnEvent = 12;
     m_title = QStringLiteral("File Action");
     setWindowTitle(m_title);
     setProperty("HelpContextID", 0);
@@ -321,8 +308,8 @@ bool frmLoadSave::LS_PerformAction()
         }
         m_file = path;
         INIValueSet(73, m_folder);
-        m_actionReturnType = arDataChanged;
-        done(QDialog::Accepted);
+        m_actionReturnEvent = arDataChanged;
+        close();
         return true;
     });
 }
@@ -469,23 +456,20 @@ QMenu* frmLoadSave::LS_ContextMenu()
     });
 }
 
-void frmLoadSave::showEvent(QShowEvent* event)
+bool frmLoadSave::FormActivate()
 {
-    QDialog::showEvent(event);
-    if (!m_activated) {
-        m_activated = true;
+    if (FirstActivation())
         m_txtFile->setFocus();
-    }
+    return true;
 }
 
-void frmLoadSave::done(int result)
+bool frmLoadSave::FormUnload()
 {
-    if (m_actionReturnType == 0)
-        m_actionReturnType = arCancel;
-    if (m_actionReturnType == arDataChanged)
+    ActionReturnDefault();
+    if (m_actionReturnEvent == arDataChanged)
         for (int c = 0; c < kColumns; ++c)
             INIValueSet(72, vq::Variant(static_cast<int>(qRound(vq::PixelsToTwipsX(m_lsvFiles->columnWidth(c))))), c);
-    QDialog::done(result);
+    return true;
 }
 
 bool frmLoadSave::eventFilter(QObject* watched, QEvent* event)

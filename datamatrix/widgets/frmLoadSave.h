@@ -7,7 +7,8 @@
 // ActionReturnType: 11 when a file was chosen, 4 when closed otherwise, 12 in the error view
 // (any other FormType). Open and Merge hand back only a file that exists.
 
-#include <QDialog>
+#include "DialogProtocol.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,7 +20,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class frmLoadSave : public QDialog {
+class frmLoadSave : public DialogProtocol {
     Q_OBJECT
 public:
     // The folder picker behind "Browse..." (the object browser in folder mode): true when a
@@ -30,14 +31,11 @@ public:
     explicit frmLoadSave(QWidget* owner = nullptr);
     ~frmLoadSave() override;
 
-    long ActionReturnType() const { return m_actionReturnType; }
+    long ActionReturnType() const { return ActionReturnEvent(); }
     QString File() const { return m_file; }
     void setFile(const QString& value) { m_file = value; }
     void setFolder(const QString& value) { m_folder = value; }
     void setFormType(long value) { m_formType = value; }
-
-    // Loads the dialog and runs it modally; returns ActionReturnType.
-    long ShowModal();
 
     // The dialog's procedures (public so the window tests drive them as a user would).
     bool LS_FormLoad();
@@ -53,11 +51,15 @@ public:
     QMenu* LS_ContextMenu();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // A failed load still shows the dialog, as it always has.
+    bool FormLoad() override
+    {
+        LS_FormLoad();
+        return true;
+    }
+    bool FormActivate() override;
+    bool FormUnload() override; // every way out: sets the result, keeps the column widths
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-public:
-    void done(int result) override; // every way out: sets the result, keeps the column widths
 
 private:
     void errorViewShow();
@@ -81,11 +83,9 @@ private:
     QMenu* m_menu = nullptr;
 
     long m_formType = 0;
-    long m_actionReturnType = 0;
     QString m_file;
     QString m_folder;
     QString m_title;
     QString m_editingName; // the shown name of the row whose label is being edited
-    bool m_activated = false;
     bool m_filling = false;
 };
