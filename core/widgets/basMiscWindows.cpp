@@ -6,6 +6,7 @@
 #include "Units.h"
 #include "basMisc.h"
 #include "basSettings.h"
+#include "basSettingsTable.h"
 #include "basVelquor.h"
 #include "clsUtilix.h"
 
@@ -70,15 +71,6 @@ QPixmap builtInPicture(const QString& name, bool asIcon)
         return copy;
     }
     return QPixmap();
-}
-
-// Basic's Val: the longest leading number with "." as decimal point, blanks ignored; 0 when none.
-double leadingNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    const QString compact = QString(text).remove(QLatin1Char(' '));
-    const QRegularExpressionMatch m = number.match(compact);
-    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
 }
 
 // The index of an option button in its control array: the "Index" property, else the
@@ -360,7 +352,7 @@ bool MCSTChanged(QObject* control, long settingId, long element, vq::Variant& ne
             bool ok = false;
             double number = QLocale().toDouble(source.trimmed(), &ok);
             if (!ok)
-                number = leadingNumber(source);
+                number = INILeadingNumber(source);
             if (wholeNumber)
                 number = std::floor(number);
             value = number;
