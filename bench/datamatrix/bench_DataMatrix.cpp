@@ -10,6 +10,8 @@
 #include "clsFeature.h"
 #include "clsSample.h"
 
+#include "BenchTexts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -30,20 +32,6 @@ double PeakMiB()
     return u.ru_maxrss / 1024.0; // kilobytes on Linux
 }
 
-// Measured values as an import stores them: number texts with "." ("12.3456", "-0.0125").
-const std::vector<QString>& Texts()
-{
-    static const std::vector<QString> texts = [] {
-        std::vector<QString> t;
-        for (int i = 0; i < 4096; ++i) {
-            const double v = ((i * 7919) % 20000 - 10000) / (i % 3 == 0 ? 1000.0 : 100.0);
-            t.push_back(QString::number(v, 'f', i % 3 == 0 ? 4 : 3));
-        }
-        return t;
-    }();
-    return texts;
-}
-
 std::shared_ptr<clsDataMatrix> Build()
 {
     static const bool declared = INISettingsDeclare(); // the match-ID parts are settings
@@ -54,7 +42,7 @@ std::shared_ptr<clsDataMatrix> Build()
         ids.push_back(QStringLiteral("ID") + QString::number(s));
         m->SampleAdd(std::make_shared<clsSample>(), ids.back());
     }
-    const auto& texts = Texts();
+    const auto& texts = vqbench::NumberTexts();
     std::size_t n = 0;
     for (int f = 0; f < kFeatures; ++f) {
         auto feature = std::make_shared<clsFeature>();

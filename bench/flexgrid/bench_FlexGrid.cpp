@@ -4,6 +4,8 @@
 //   500 samples give about that).
 #include "FlexGridView.h"
 
+#include "BenchTexts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,25 +33,11 @@ QApplication& App()
     return *app;
 }
 
-// Short numeric texts as the value and statistic cells hold them ("12.3456", "-0.0125").
-const std::vector<QString>& Texts()
-{
-    static const std::vector<QString> texts = [] {
-        std::vector<QString> t;
-        for (int i = 0; i < 4096; ++i) {
-            const double v = ((i * 7919) % 20000 - 10000) / (i % 3 == 0 ? 1000.0 : 100.0);
-            t.push_back(QString::number(v, 'f', i % 3 == 0 ? 4 : 3));
-        }
-        return t;
-    }();
-    return texts;
-}
-
 // The fill: sizes the grid, then every cell through TextMatrix and every tenth cell formatted
 // the flex-grid way (Row, Col, then the cell colours), with redrawing off as the fills run.
 void Fill(vq::FlexGrid& g, int rows, int cols)
 {
-    const std::vector<QString>& texts = Texts();
+    const std::vector<QString>& texts = vqbench::NumberTexts();
     const long backs[] = {0xFFFFFF, 0xC0C0FF, 0xC0FFC0, 0xFFDDDD};
     g.setRedraw(false);
     g.setRows(rows);
@@ -79,7 +67,7 @@ void BM_FlexGridFill(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     const int cols = static_cast<int>(state.range(1));
-    Texts();
+    vqbench::NumberTexts();
     double heapPerCell = 0, storePerCell = 0;
     for (auto _ : state) {
         const std::size_t before = HeapInUse();
