@@ -69,11 +69,13 @@ protected:
 private:
     void HistoryAdd(const QString& text);
     void HistoryFill();
-    void FoundAdd(int row, int col) { m_found.insert(QString::number(col) + QLatin1Char(',') + QString::number(row)); }
-    bool IsFound(int row, int col) const
+    // The search walks every cell, so the key is a number, not a text.
+    static quint64 FoundKey(int row, int col)
     {
-        return m_found.contains(QString::number(col) + QLatin1Char(',') + QString::number(row));
+        return (static_cast<quint64>(static_cast<quint32>(col)) << 32) | static_cast<quint32>(row);
     }
+    void FoundAdd(int row, int col) { m_found.insert(FoundKey(row, col)); }
+    bool IsFound(int row, int col) const { return m_found.contains(FoundKey(row, col)); }
     bool SearchFrom(vq::FlexGrid& g, const QString& text, int& hitRow, int& hitCol) const;
 
     QComboBox* m_cboFind;
@@ -88,7 +90,7 @@ private:
     bool m_matchCase = false;
     long m_left = 0; // twips; 0 until first closed
     long m_top = 0;
-    QSet<QString> m_found; // "col,row" of cells reported in this search run
+    QSet<quint64> m_found; // the cells reported in this search run
     QString m_lastText;
     int m_lastRow = -1;
     int m_lastCol = -1;
