@@ -135,12 +135,14 @@ TEST_F(VelquorTest, FolderDefaultsFallBackWhenFoldersAreMissing)
 
 TEST_F(VelquorTest, ReadOnlyInstallationWorksInAPerUserCopyOfItsDataFolder)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser can write everywhere";
     makeProgramFolder();
-    ASSERT_TRUE(QFile::setPermissions(inProg("Data"), QFile::ReadOwner | QFile::ExeOwner));
-    const bool ok = VQPRPathDefaultsSet();
-    QFile::setPermissions(inProg("Data"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    bool ok = false;
+    {
+        vqtest::FolderLock lock(inProg("Data"));
+        if (!lock.Locked())
+            GTEST_SKIP() << "cannot make a folder unwritable here";
+        ok = VQPRPathDefaultsSet();
+    }
     ASSERT_TRUE(ok);
     const ProgramState& ps = gProgramState();
     EXPECT_EQ(ps.DataFolder, VQPRUserDataFolder());

@@ -9,9 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,35 +45,6 @@ const QByteArray kSample = "; Velquor settings\r\n"
                            "[Main Settings]\r\n"
                            "Hidden=1\r\n";
 
-// Makes a folder unwritable for as long as it lives: mode 0555 for an ordinary user, the
-// immutable flag for root.
-struct FolderLock {
-    explicit FolderLock(const QString& folder) : dir(QFile::encodeName(folder))
-    {
-        locked = ::geteuid() == 0 ? immutable(true) : ::chmod(dir.constData(), 0555) == 0;
-    }
-    ~FolderLock()
-    {
-        if (locked && ::geteuid() == 0)
-            immutable(false);
-        else if (locked)
-            ::chmod(dir.constData(), 0755);
-    }
-    bool immutable(bool on)
-    {
-        const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return ok;
-    }
-    QByteArray dir;
-    bool locked = false;
-};
 
 } // namespace
 
@@ -224,8 +192,8 @@ TEST(PrivateProfile, FailedWritesAreReportedAndLeaveTheFile)
     ASSERT_TRUE(vqtest::WriteFile(path, "[S]\r\nk=old\r\n"));
     EXPECT_EQ(GetPrivateProfileString("S", "k", {}, path), "old");
     {
-        FolderLock lock(dir);
-        if (!lock.locked)
+        vqtest::FolderLock lock(dir);
+        if (!lock.Locked())
             GTEST_SKIP() << "cannot make a folder unwritable here (root without the immutable flag)";
         EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", path));
         EXPECT_FALSE(WritePrivateProfileString("S", "added", "new", path));

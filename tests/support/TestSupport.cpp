@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vqtest {
 
 QString SandboxFolder() { return qEnvironmentVariable("VQ_TEST_SANDBOX"); }
@@ -21,6 +27,32 @@ QByteArray ReadFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+FolderLock::FolderLock(const QString& folder) : m_dir(QFile::encodeName(folder))
+{
+    m_locked = ::geteuid() == 0 ? immutable(true) : ::chmod(m_dir.constData(), 0555) == 0;
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_locked && ::geteuid() == 0)
+        immutable(false);
+    else if (m_locked)
+        ::chmod(m_dir.constData(), 0755);
+}
+
+bool FolderLock::immutable(bool on)
+{
+    const int fd = ::open(m_dir.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
 }
 
 } // namespace vqtest

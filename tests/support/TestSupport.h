@@ -7,4 +7,21 @@ QString SandboxFolder();
 // Writes `bytes` to `path` (creating folders); returns false on failure.
 bool WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
+
+// Makes a folder unwritable for as long as it lives: mode 0555 for an ordinary user, the
+// immutable flag for root (whom permission bits do not stop). Locked() is false where
+// neither works (root in a container without the flag).
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool Locked() const { return m_locked; }
+
+private:
+    bool immutable(bool on);
+    QByteArray m_dir;
+    bool m_locked = false;
+};
 } // namespace vqtest
