@@ -1,6 +1,7 @@
 #include "basVelquorWindows.h"
 
 #include "DialogTestHook.h"
+#include "FontSubstitutions.h"
 #include "ProgramState.h"
 #include "SpecialFolders.h"
 #include "basMisc.h"
@@ -126,6 +127,7 @@ int VQPRRun(int argc, char** argv, const std::function<void()>& installServices)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velquor"));
+    vq::FontSubstitutionsInstall();
     VQPRWindowsInstall();
     if (installServices)
         installServices();

@@ -1,5 +1,7 @@
 // Test main: every test process gets its own HOME and XDG folders, so no test touches the
 // real home or another test's files, and Qt runs headless.
+#include "FontSubstitutions.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,6 +45,7 @@ int main(int argc, char** argv)
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    vq::FontSubstitutionsInstall();
     const int rc = RUN_ALL_TESTS();
     if (!std::getenv("VQ_KEEP_SANDBOX"))
         QDir(QString::fromStdString(sandbox)).removeRecursively();

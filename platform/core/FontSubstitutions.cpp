@@ -1,0 +1,23 @@
+#include "FontSubstitutions.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace vq {
+
+void FontSubstitutionsInstall()
+{
+    static const struct { const char* stored; const char* installed; } kTable[] = {
+        {"Arial", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"VQGDT", "Symbola"},
+    };
+    for (const auto& row : kTable) {
+        const QString stored = QString::fromLatin1(row.stored);
+        if (!QFont::substitutes(stored).contains(QString::fromLatin1(row.installed)))
+            QFont::insertSubstitution(stored, QString::fromLatin1(row.installed));
+    }
+}
+
+} // namespace vq
