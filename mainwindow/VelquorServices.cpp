@@ -4,6 +4,7 @@
 #include "GridInfo.h"
 #include "basDataInterface.h"
 #include "basDataInterfaceFile.h"
+#include "basDataInterfaceMerge.h"
 #include "basDataInterfaceWindows.h"
 #include "basMiscFormDesign.h"
 #include "basTemplate.h"
@@ -25,7 +26,23 @@ void VQPRServicesInstall()
     svc.DIDTFormatEuroNAMismatch = &DIDTFormatEuroNAMismatch;
     svc.DIMXSaveCIFile = &DIMXSaveCIFile;
     svc.TMInitialize = &TMInitialize;
-    svc.TemplateSoftwareType = [] { return TemplateSettings().Type; };
+    svc.TemplateSoftwareType = [] { return TemplateSettings().SoftwareType; };
+    // The data matrix reads report items and comma lists through the loaded template.
+    DIServices().ReportItemName = [](long item) {
+        return item >= 1 && item <= 28 ? TemplateSettings().ReportInfoItems[static_cast<std::size_t>(item)].DisplayName
+                                       : QString();
+    };
+    DIServices().ListEnum = [](const QString& text) {
+        long count = 0;
+        return TMListEnum(text, true, false, false, true, count);
+    };
+    DIDerivedServices().ReportItemKeywords = [](long item) {
+        QStringList words;
+        if (item >= 1 && item <= 28)
+            for (const TemplateMarker& k : TemplateSettings().ReportInfoItems[static_cast<std::size_t>(item)].Keywords)
+                words << k.TextUpper;
+        return words;
+    };
     svc.ControlsCreate = [] { gControls = std::make_shared<clsControls>(); };
     svc.ControlsRelease = [] { gControls.reset(); };
     svc.MCDataFieldsDCInitialize = &MCDataFieldsDCInitialize;

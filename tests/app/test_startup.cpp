@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMainWindow>
@@ -110,7 +111,7 @@ TEST_F(StartupTest, FirstRunAsksForTheTemplateAndClosingTheMainWindowWritesTheSe
     EXPECT_EQ(DialogTestHook::ShownDialogs()[0].title, "Velquor V5 - Template Selection");
     EXPECT_EQ(offered, "PC-DMIS") << "the factory template is in place before the selection";
     EXPECT_EQ(INIValueGet(164).ToDouble(), 0.0);
-    EXPECT_EQ(TemplateSettings().Name, "PC-DMIS");
+    EXPECT_EQ(TemplateSettings().TemplateName, "PC-DMIS");
     EXPECT_EQ(INIValueGet(13, 0).ToString(), inProg("Demo Files/PC-Dmis"));
     EXPECT_TRUE(gControls != nullptr);
     // The missing form design and project were queued and shown once the main window opened.
@@ -130,6 +131,36 @@ TEST_F(StartupTest, FirstRunAsksForTheTemplateAndClosingTheMainWindowWritesTheSe
     EXPECT_EQ(gUtilix, nullptr);
     EXPECT_EQ(gControls, nullptr);
     EXPECT_TRUE(gProgramState().Closing);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(StartupTest, FirstRunWithTheShippedDataFindsEveryFactoryTemplate)
+{
+    // The program folder holds what the build puts beside the program.
+    QDirIterator it(VQ_SOURCE_DATA, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        ASSERT_TRUE(vqtest::WriteFile(inProg(QDir(VQ_SOURCE_DATA).relativeFilePath(file)), vqtest::ReadFile(file)));
+    }
+    QStringList offered;
+    DialogTestHook::Push([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>("lsvTemplates");
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+        dialog.findChild<QPushButton*>("cmdAction(0)")->click();
+    });
+    QString loadErrors;
+    DialogTestHook::Push([&](QDialog& box) {
+        loadErrors = DialogTestHook::ShownDialogs().back().text;
+        box.close();
+    });
+    ASSERT_TRUE(VQPRInitialize());
+    EXPECT_EQ(offered.size(), 31) << offered.join(", ").toStdString();
+    EXPECT_TRUE(offered.contains("Capps & Edges"));
+    EXPECT_FALSE(loadErrors.contains("Templates")) << loadErrors.toStdString();
+    EXPECT_EQ(TemplateSettings().TemplateName, "PC-DMIS");
+    EXPECT_EQ(TemplateSettings().SoftwareType, 0);
+    EXPECT_EQ(TemplateSettings().AxesList[3].Names.Items[0].TextUpper, "X") << "read from the factory template";
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+// Shared set-up of the import tests: a clean program state and settings table, an unlocked
+// Utilix object, a template folder of the test's own, and the errors reported to the sink.
+
+#include "ProgramState.h"
+#include "RuntimeError.h"
+#include "TestSupport.h"
+#include "basMisc.h"
+#include "basSettings.h"
+#include "basSettingsTable.h"
+#include "basTemplate.h"
+#include "basVelquor.h"
+#include "clsUtilix.h"
+#include "vqBuildConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStringList>
+
+class ImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gProgramState() = ProgramState{};
+        INISettingsTableClear();
+        INISettingsDeclare();
+        MCMsgBoxPresenterSet({});
+        gUtilix = std::make_unique<clsUtilix>();
+        gUtilix->setPassword(VQ_UTILIX_LOCK);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = QDir(vqtest::SandboxFolder()).filePath(QString("%1.%2").arg(info->test_suite_name(), info->name()));
+        QDir().mkpath(folder);
+        ProgramState& ps = gProgramState();
+        ps.SettingsExtension = {QStringLiteral("VQF"), QStringLiteral("VQP"), QStringLiteral("VQT")};
+        ps.SettingsFolder[2] = folder;
+        ps.SettingsName[2] = QStringLiteral("Test");
+        TemplateSettings() = TemplateSettingsRecord{};
+        vq::SetErrorSink([this](long n, const QString& d, const QString& l) { errors << QString("%1|%2|%3").arg(l).arg(n).arg(d); });
+    }
+    void TearDown() override
+    {
+        vq::SetErrorSink({});
+        MCMsgBoxPresenterSet({});
+        gUtilix.reset();
+        TemplateSettings() = TemplateSettingsRecord{};
+        INISettingsTableClear();
+        gProgramState() = ProgramState{};
+    }
+
+    // Loads a template made of the given INI text (empty: every setting at its default) and
+    // prepares the record from it.
+    bool loadTemplate(const QByteArray& ini = QByteArray())
+    {
+        const QString file = QDir(folder).filePath("Test.VQT");
+        QFile::remove(file);
+        if (!ini.isEmpty() && !vqtest::WriteFile(file, ini))
+            return false;
+        INISettingsLoad(2, true);
+        return TMInitialize();
+    }
+
+    QString folder;
+    QStringList errors;
+};
