@@ -131,8 +131,7 @@ VQPRFlags& gVQPRFlags()
 
 VQPRServices& gVQPRServices()
 {
-    static VQPRServices services;
-    return services;
+    return vq::HookTableNamed<VQPRServices>("gVQPRServices");
 }
 
 QString VQHelpFile() { return helpFile(); }

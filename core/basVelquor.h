@@ -13,6 +13,8 @@
 
 #include "Variant.h"
 
+#include "ServiceHooks.h"
+
 #include <QString>
 
 #include <functional>
@@ -45,30 +47,30 @@ VQPRFlags& gVQPRFlags();
 
 // ---- what start-up and shutdown need of the subsystems above the core -----------------------
 
-struct VQPRServices {
+struct VQPRServices : vq::HookTable {
     // Data matrix: new empty data / specification matrix (ask: offer to save first) and their release.
-    std::function<bool(bool ask)> DIMXClear;
-    std::function<bool(bool ask)> DISXClear;
-    std::function<void()> DataMatrixRelease;
-    std::function<void()> SpecMatrixRelease;
+    vq::Hook<bool(bool ask)> DIMXClear{*this, "DIMXClear"};
+    vq::Hook<bool(bool ask)> DISXClear{*this, "DISXClear"};
+    vq::Hook<void()> DataMatrixRelease{*this, "DataMatrixRelease"};
+    vq::Hook<void()> SpecMatrixRelease{*this, "SpecMatrixRelease"};
     // Setting 276 disagrees with the system's decimal symbol.
-    std::function<bool()> DIDTFormatEuroNAMismatch;
+    vq::Hook<bool()> DIDTFormatEuroNAMismatch{*this, "DIDTFormatEuroNAMismatch"};
     // The job-information file of MCPRExternal (folder, with features).
-    std::function<bool(const QString& folder, bool withFeatures)> DIMXSaveCIFile;
+    vq::Hook<bool(const QString& folder, bool withFeatures)> DIMXSaveCIFile{*this, "DIMXSaveCIFile"};
     // Import: prepares TemplateSettings from the loaded template; its software type.
-    std::function<bool()> TMInitialize;
-    std::function<long()> TemplateSoftwareType;
+    vq::Hook<bool()> TMInitialize{*this, "TMInitialize"};
+    vq::Hook<long()> TemplateSoftwareType{*this, "TemplateSoftwareType"};
     // Form designs: the one control collection gControls; the document-information fields.
-    std::function<void()> ControlsCreate;
-    std::function<void()> ControlsRelease;
-    std::function<bool()> MCDataFieldsDCInitialize;
+    vq::Hook<void()> ControlsCreate{*this, "ControlsCreate"};
+    vq::Hook<void()> ControlsRelease{*this, "ControlsRelease"};
+    vq::Hook<bool()> MCDataFieldsDCInitialize{*this, "MCDataFieldsDCInitialize"};
     // Main window: the grid records, the template selection (modal) and the main window (modeless).
-    std::function<void()> GridInfoCreate;
-    std::function<void()> TemplateSelectionShow;
-    std::function<bool()> MainWindowShow;
+    vq::Hook<void()> GridInfoCreate{*this, "GridInfoCreate"};
+    vq::Hook<void()> TemplateSelectionShow{*this, "TemplateSelectionShow"};
+    vq::Hook<bool()> MainWindowShow{*this, "MainWindowShow"};
     // Window layer: unload every window but the main one (in DebugMode naming each in a plain
     // box "Form still active:" + its name).
-    std::function<void(bool debugMode)> OtherWindowsUnload;
+    vq::Hook<void(bool debugMode)> OtherWindowsUnload{*this, "OtherWindowsUnload"};
 };
 VQPRServices& gVQPRServices();
 

@@ -78,8 +78,7 @@ QString cutInfo(const QString& text)
 
 DIServiceHooks& DIServices()
 {
-    static DIServiceHooks hooks;
-    return hooks;
+    return vq::HookTableNamed<DIServiceHooks>("DIServices");
 }
 
 // ---- clearing ------------------------------------------------------------------------------
@@ -91,8 +90,7 @@ bool DIMXClear(bool ask)
             return false;
         const DIServiceHooks& hooks = DIServices();
         di::Busy busy;
-        if (hooks.MatrixFileClose)
-            hooks.MatrixFileClose();
+        DIMXFileClose(); // the session file lock goes with the matrix
         gDataMatrix = std::make_shared<clsDataMatrix>();
         DISMIDGetNext(true);
         ProgramState& ps = gProgramState();
@@ -581,13 +579,7 @@ bool DICDListEnum(long settingID, std::vector<KeywordEntry>& list, long& last, c
         last = -1;
         if (source.isEmpty())
             return true;
-        QStringList entries;
-        if (DIServices().ListEnum) {
-            entries = DIServices().ListEnum(source);
-        } else {
-            for (const QString& entry : source.split(QLatin1Char(',')))
-                entries.push_back(entry.trimmed().isEmpty() ? entry : entry.trimmed());
-        }
+        const QStringList entries = DIServices().ListEnum ? DIServices().ListEnum(source) : DIListSplit(source);
         for (const QString& entry : entries) {
             KeywordEntry k;
             k.Text = entry;
@@ -598,6 +590,14 @@ bool DICDListEnum(long settingID, std::vector<KeywordEntry>& list, long& last, c
         last = static_cast<long>(list.size()) - 1;
         return true;
     });
+}
+
+QStringList DIListSplit(const QString& text)
+{
+    QStringList entries;
+    for (const QString& entry : text.split(QLatin1Char(',')))
+        entries.push_back(entry.trimmed().isEmpty() ? entry : entry.trimmed());
+    return entries;
 }
 
 QString DIAXGetTypeName(long typeCode, bool symbol)

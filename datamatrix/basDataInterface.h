@@ -11,6 +11,8 @@
 
 #include "ProgramState.h" // KeywordEntry
 
+#include "ServiceHooks.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,38 +28,35 @@ class clsSample;
 // The data matrix sits below the statistics, the import, the form designs and the windows;
 // what it needs of them is installed here at start-up. A hook left unset does the quiet
 // thing noted beside it.
-struct DIServiceHooks {
+struct DIServiceHooks : vq::HookTable {
     // The save question before a matrix is cleared: true to go on. Unset: the session file's own
     // DIMXSaveQuery (basDataInterfaceFile.h).
-    std::function<bool()> SaveQuery;
+    vq::Hook<bool()> SaveQuery{*this, "SaveQuery"};
     // Refreshes the report-page fields that show the data file (MCDataFileUpdate). Unset: nothing.
-    std::function<void()> DataFileUpdate;
+    vq::Hook<void()> DataFileUpdate{*this, "DataFileUpdate"};
     // Clears the main window's data-bound state and its chart clipboard (VQ_FormClear,
     // ChartClipboard). Unset: nothing.
-    std::function<void()> FormClear;
-    // Closes the open matrix file (the session file lock). Unset: nothing.
-    std::function<void()> MatrixFileClose;
+    vq::Hook<void()> FormClear{*this, "FormClear"};
     // The statistics engine: STColumnStatResetData, STColumnStat (over a list of sample IDs when
     // one is given as an array, else over the axis's values, its cache read first) and
     // STLineStat. Unset: nothing is reset; statistics are read from the caches only.
-    std::function<void()> ColumnStatResetData;
-    std::function<vq::Variant(const std::shared_ptr<clsAxis>& axis, long id, const vq::Variant& sampleIDs)> ColumnStat;
-    std::function<vq::Variant(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual, long id)>
-        LineStat;
+    vq::Hook<void()> ColumnStatResetData{*this, "ColumnStatResetData"};
+    vq::Hook<vq::Variant(const std::shared_ptr<clsAxis>& axis, long id, const vq::Variant& sampleIDs)> ColumnStat{*this, "ColumnStat"};
+    vq::Hook<vq::Variant(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual, long id)> LineStat{*this, "LineStat"};
     // The software template: display name of report item 1-28, the comma-list splitter
     // (TMListEnum with trim and keep-blank), the GD&T keyword table. Unsets: "", a plain split
     // at "," with each entry trimmed, "".
-    std::function<QString(long item)> ReportItemName;
-    std::function<QStringList(const QString& text)> ListEnum;
-    std::function<QString(long typeCode, bool symbol)> GDTTypeName;
+    vq::Hook<QString(long item)> ReportItemName{*this, "ReportItemName"};
+    vq::Hook<QStringList(const QString& text)> ListEnum{*this, "ListEnum"};
+    vq::Hook<QString(long typeCode, bool symbol)> GDTTypeName{*this, "GDTTypeName"};
     // Merging (template settings): overwrite-on-merge flag of nominal (0), plus (1) and minus (2)
     // tolerance; merging of section title and note (DISNTAction); chart and statistics
     // selection defaults of a new feature (DIMXCHSetDefault, DIMXSTSetDefault).
     // Unsets: the template's settings (AxisIDOverwriteActive, DISNTAction, DIMXCHSetDefault and
     // DIMXSTSetDefault of basDataInterfaceMerge.h).
-    std::function<bool(long quantity)> OverwriteOnMerge;
-    std::function<void(clsFeature& existing, const clsFeature& incoming)> SectionNoteTitleMerge;
-    std::function<void(clsFeature& feature)> SelectionDefaults;
+    vq::Hook<bool(long quantity)> OverwriteOnMerge{*this, "OverwriteOnMerge"};
+    vq::Hook<void(clsFeature& existing, const clsFeature& incoming)> SectionNoteTitleMerge{*this, "SectionNoteTitleMerge"};
+    vq::Hook<void(clsFeature& feature)> SelectionDefaults{*this, "SelectionDefaults"};
 };
 DIServiceHooks& DIServices();
 
@@ -107,6 +106,8 @@ bool AR_ParseAxisBonusApplicable(const std::shared_ptr<clsAxis>& axis, const QSt
 bool DIAXIsListed(QString& text, const std::vector<KeywordEntry>& list, long last);
 // Builds a keyword list from a setting's comma list (or the text given).
 bool DICDListEnum(long settingID, std::vector<KeywordEntry>& list, long& last, const QString& text = QString());
+// The comma list without a template: split at ",", each entry trimmed unless it is all blanks.
+QStringList DIListSplit(const QString& text);
 QString DIAXGetTypeName(long typeCode, bool symbol);
 bool DIAXIsGDT(long typeCode, bool profileCounts);
 QString DITextClean(const QString& text);

@@ -249,6 +249,13 @@ QStringList reportItemKeywords(long item)
 {
     if (DIDerivedServices().ReportItemKeywords)
         return DIDerivedServices().ReportItemKeywords(item);
+    return DIReportItemKeywordsSetting(item);
+}
+
+} // namespace
+
+QStringList DIReportItemKeywordsSetting(long item)
+{
     QStringList parts = INIValueGet(21, item).ToString().split(QLatin1Char(','));
     QStringList out;
     for (qsizetype i = 1; i < parts.size(); ++i)
@@ -257,8 +264,6 @@ QStringList reportItemKeywords(long item)
     return out;
 }
 
-} // namespace
-
 // ---- template flags ---------------------------------------------------------------------------
 
 QString DIReportItemName(long item)
@@ -266,8 +271,18 @@ QString DIReportItemName(long item)
     return vq::Trap(Label("DIReportItemName"), QString(), [&] {
         if (DIServices().ReportItemName)
             return DIServices().ReportItemName(item);
-        return INIValueGet(21, item).ToString().section(QLatin1Char(','), 0, 0).trimmed();
+        return DIReportItemNameSetting(item);
     });
+}
+
+QStringList DIMXSampleKeys(const clsDataMatrix& matrix)
+{
+    return IdentifierList(matrix.SampleEnum(false));
+}
+
+QString DIReportItemNameSetting(long item)
+{
+    return INIValueGet(21, item).ToString().section(QLatin1Char(','), 0, 0).trimmed();
 }
 
 bool AxisIDOverwriteActive(long quantity)
@@ -338,7 +353,7 @@ bool DIAXProfileTotalCreate(const QString& featureID)
             return false;
 
         const QStringList samples = DIDerivedServices().GridSampleKeys ? DIDerivedServices().GridSampleKeys()
-                                                                       : IdentifierList(gDataMatrix->SampleEnum(false));
+                                                                       : DIMXSampleKeys(*gDataMatrix);
         const auto& lineStat = DIServices().LineStat;
         for (const QString& sampleID : samples) {
             if (!contributing.front()->ActualExists(sampleID))

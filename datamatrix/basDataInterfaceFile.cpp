@@ -401,9 +401,6 @@ long LockTake(const QString& path)
     }
     sessionLock().fd = fd;
     sessionLock().path = path;
-    // A clear of the data matrix gives the lock up too.
-    if (!DIServices().MatrixFileClose)
-        DIServices().MatrixFileClose = &DIMXFileClose;
     return 0;
 }
 
@@ -439,8 +436,7 @@ void SaveFailedShow()
 
 DIFileHooks& DIFileServices()
 {
-    static DIFileHooks hooks;
-    return hooks;
+    return vq::HookTableNamed<DIFileHooks>("DIFileServices");
 }
 
 bool DIMXFileLock(const QString& path)

@@ -14,6 +14,8 @@
 //
 // Every procedure traps its own errors and returns false or "" after one.
 
+#include "ServiceHooks.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,15 +23,15 @@
 class clsDataMatrix;
 
 // ---- services of the windows and of other readers -----------------------------------------
-struct DIFileHooks {
+struct DIFileHooks : vq::HookTable {
     // The file-action dialog frmLoadSave: folder and proposed name (no extension), form type
     // 1 Save As, 2 Open, 3 Merge; returns its ActionReturnType (11 when a file was chosen) and
     // the chosen full path in file. Unset: nothing can be chosen (4).
-    std::function<long(const QString& folder, const QString& name, long formType, QString& file)> LoadSaveDialog;
+    vq::Hook<long(const QString& folder, const QString& name, long formType, QString& file)> LoadSaveDialog{*this, "LoadSaveDialog"};
     // Readers of the XML matrix file and of the older ".vdm" file into a private matrix.
     // Unset: such a file holds no data this program can read.
-    std::function<bool(const QString& path, clsDataMatrix& matrix)> OpenXML;
-    std::function<bool(const QString& path, clsDataMatrix& matrix)> OpenPPAP;
+    vq::Hook<bool(const QString& path, clsDataMatrix& matrix)> OpenXML{*this, "OpenXML"};
+    vq::Hook<bool(const QString& path, clsDataMatrix& matrix)> OpenPPAP{*this, "OpenPPAP"};
 };
 DIFileHooks& DIFileServices();
 

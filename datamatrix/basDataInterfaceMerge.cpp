@@ -16,8 +16,7 @@ using di::Label;
 
 DIDerivedHooks& DIDerivedServices()
 {
-    static DIDerivedHooks hooks;
-    return hooks;
+    return vq::HookTableNamed<DIDerivedHooks>("DIDerivedServices");
 }
 
 bool DIMXMerge(clsDataMatrix& target, clsDataMatrix& source, bool& selectionOnNew)

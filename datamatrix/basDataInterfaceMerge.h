@@ -8,6 +8,8 @@
 // Every procedure traps its own errors ("basDataInterface: <name>") and returns false, 0 or ""
 // after one.
 
+#include "ServiceHooks.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,20 +22,20 @@ class clsDataMatrix;
 class clsFeature;
 
 // ---- services of the windows and the template ---------------------------------------------
-struct DIDerivedHooks {
+struct DIDerivedHooks : vq::HookTable {
     // The sample keys of the All Data grid's sample columns, in column order. Unset: the
     // samples of the data matrix in matrix order (the grid's own order).
-    std::function<QStringList()> GridSampleKeys;
+    vq::Hook<QStringList()> GridSampleKeys{*this, "GridSampleKeys"};
     // The search keywords of report item 1-28 of the loaded template (upper case). Unset: the
     // comma-separated parts of element <item> of setting 21 after the first (the display name).
-    std::function<QStringList(long item)> ReportItemKeywords;
+    vq::Hook<QStringList(long item)> ReportItemKeywords{*this, "ReportItemKeywords"};
     // The import's advanced options: Active, FileStartOption above 0 and Overwrite 1 (values
     // of a merged file replace existing ones). Unset: no overwrite.
-    std::function<bool()> ImportOverwrite;
+    vq::Hook<bool()> ImportOverwrite{*this, "ImportOverwrite"};
     // Parsing of a feature's annotation lines into the target (DIFTBPInfoParse) and the PPAP
     // item places of a loaded specification (DIPPAPPlacesAdd). Unset: nothing.
-    std::function<void(clsDataMatrix& target, clsFeature& feature)> AnnotationParse;
-    std::function<void()> PPAPPlacesAdd;
+    vq::Hook<void(clsDataMatrix& target, clsFeature& feature)> AnnotationParse{*this, "AnnotationParse"};
+    vq::Hook<void()> PPAPPlacesAdd{*this, "PPAPPlacesAdd"};
 };
 DIDerivedHooks& DIDerivedServices();
 
@@ -51,6 +53,12 @@ bool DIMXMatchIDsSet(clsDataMatrix& matrix);
 // The display name of report item 1-28 in the loaded template ("" when the template does not
 // use it): the ReportItemName service, else the first comma-separated part of setting 21.
 QString DIReportItemName(long item);
+// What the settings alone give, without a loaded template: the first comma-separated part of
+// element <item> of setting 21, and its other parts in upper case (blanks left out).
+QString DIReportItemNameSetting(long item);
+QStringList DIReportItemKeywordsSetting(long item);
+// The sample keys of the matrix in matrix order, the master left out.
+QStringList DIMXSampleKeys(const clsDataMatrix& matrix);
 // The axis type group of the per-group settings: type 2 -> 0, 14 (profile) -> 1, others -> 2.
 long DIAXTypeGroup(const clsAxis& axis);
 // Builds the total-profile worst-case axis "AXPofileWC" of the feature's characteristic.

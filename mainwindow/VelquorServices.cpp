@@ -1,14 +1,17 @@
 #include "VelquorServices.h"
 
 #include "DataMatrixGlobals.h"
+#include "DataMatrixServices.h"
 #include "GridInfo.h"
 #include "basDataInterface.h"
 #include "basDataInterfaceFile.h"
 #include "basDataInterfaceMerge.h"
 #include "basDataInterfaceWindows.h"
 #include "basMiscFormDesign.h"
+#include "basStatistics.h"
 #include "basTemplate.h"
 #include "basVelquor.h"
+#include "basVelquorWindows.h"
 #include "clsControls.h"
 #include "frmTemplateSelection.h"
 #include "frmVelquor.h"
@@ -16,7 +19,9 @@
 
 #include <memory>
 
-void VQPRServicesInstall()
+namespace {
+
+void coreServicesInstall()
 {
     VQPRServices& svc = gVQPRServices();
     svc.DIMXClear = &DIMXClear;
@@ -52,8 +57,40 @@ void VQPRServicesInstall()
         dialog.ShowModal();
     };
     svc.MainWindowShow = &frmVelquorShow;
+}
 
-    // The session file's dialogs are frmLoadSave.
+// What the report pages, the main window's data-bound state, the GD&T table and the import
+// readers would answer once they are built; until then the program does without them.
+void notYetBuiltInstall()
+{
+    DIServiceHooks& di = DIServices();
+    di.DataFileUpdate = [] {};
+    di.FormClear = [] {};
+    di.GDTTypeName = [](long, bool) { return QString(); };
+
+    DIDerivedHooks& derived = DIDerivedServices();
+    derived.ImportOverwrite = [] { return false; };
+    derived.AnnotationParse = [](clsDataMatrix&, clsFeature&) {};
+    derived.PPAPPlacesAdd = [] {};
+
+    // XML and ".vdm" matrix files hold nothing this program can read.
+    DIFileHooks& file = DIFileServices();
+    file.OpenXML = [](const QString&, clsDataMatrix&) { return false; };
+    file.OpenPPAP = [](const QString&, clsDataMatrix&) { return false; };
+}
+
+} // namespace
+
+void VQPRServicesInstall()
+{
+    // Lowest layer first: a layer above replaces what a layer below installed as its default.
+    coreServicesInstall();
+    DIServicesInstall();
+    STServicesInstall();
+    notYetBuiltInstall();
+
+    // Windows: the message box, the other windows' unload, the session file's dialogs.
+    VQPRWindowsInstall();
     DIMXWindowsInstall();
 
     // The cell editor writes typed numbers back in the display format of the data matrix.

@@ -3,7 +3,13 @@
 #include "ProgramState.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
+#include "DataMatrixGlobals.h"
+#include "basDataInterface.h"
 #include "basDataInterfaceFile.h"
+#include "basStatistics.h"
+#include "clsAxis.h"
+#include "clsDataMatrix.h"
+#include "clsFeature.h"
 #include "basMisc.h"
 #include "basMiscWindows.h"
 #include "basSettings.h"
@@ -14,6 +20,29 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Test aid: the mean of the first characteristic of the opened file, read as the grid reads a
+// column statistic (through the statistics engine, else from the axis's cache), on stderr, so a
+// run of the built program shows whether the engine is wired in.
+void statisticDiagnosticWrite()
+{
+    if (qEnvironmentVariableIsEmpty("VQ_CLOSE_AFTER_START") || !gDataMatrix || gDataMatrix->FeatureCount() == 0)
+        return;
+    const std::shared_ptr<clsFeature> feature = gDataMatrix->Feature(gDataMatrix->FeatureKeys().front());
+    const QStringList axes = feature->AxisKeys();
+    if (axes.isEmpty())
+        return;
+    const std::shared_ptr<clsAxis> axis = feature->Axis(axes.front());
+    const auto& columnStat = DIServices().ColumnStat;
+    const vq::Variant mean = columnStat ? columnStat(axis, CS_Mean, vq::Variant(true)) : axis->ColumnStat(CS_Mean);
+    std::fprintf(stderr, "Velquor: Mean %s=%s\n", qPrintable(axis->AxisInfo(2).ToString()), qPrintable(mean.ToString()));
+}
+
+} // namespace
 
 frmVelquor::frmVelquor(QWidget* parent)
     : QMainWindow(parent)
@@ -67,6 +96,7 @@ bool frmVelquor::VQ_FormActivate()
         if (!ps.SessionFile.isEmpty()) {
             DIMXOpen(ps.SessionFile, false, false);
             VQ_FormTitleSet();
+            statisticDiagnosticWrite();
         }
     });
 }

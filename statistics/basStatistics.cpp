@@ -466,9 +466,6 @@ Variant columnStat(const std::shared_ptr<clsAxis>& axis, long id, const QString&
     return vq::Trap(columnStatLabel(), blankText(), [&] { return columnStatBody(axis, id, key, sampleIDs); });
 }
 
-// Installed when the library loads, so the data matrix reaches the engine without start-up code.
-[[maybe_unused]] const bool kServicesInstalled = STServicesInstall();
-
 } // namespace
 
 Variant STColumnStat(const std::shared_ptr<clsAxis>& axis, long id, const QString& key)
@@ -558,7 +555,7 @@ Variant STColumnStatXBarBar(const std::shared_ptr<clsAxis>&)
     return subgroupAverage(label, &ColumnStatCache::xBarBar, SubgroupMeans);
 }
 
-bool STServicesInstall()
+void STServicesInstall()
 {
     DIServiceHooks& hooks = DIServices();
     hooks.ColumnStatResetData = [] { STColumnStatResetData(); };
@@ -571,5 +568,4 @@ bool STServicesInstall()
     hooks.LineStat = [](const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual, long id) {
         return STLineStat(axis, actual, id);
     };
-    return true;
 }

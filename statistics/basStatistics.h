@@ -218,6 +218,6 @@ vq::Variant STColumnStatSkewness(const std::shared_ptr<clsAxis>& axis);
 // ---- wiring --------------------------------------------------------------------------------
 
 // Installs the statistics engine in the data matrix's service hooks (reset of the working
-// list, column statistics over sample lists, line statistics). Done when the library loads;
-// calling it again is harmless. True.
-bool STServicesInstall();
+// list, column statistics over sample lists, line statistics). The program's wiring calls it;
+// calling it again is harmless.
+void STServicesInstall();

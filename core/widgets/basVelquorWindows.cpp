@@ -128,7 +128,6 @@ int VQPRRun(int argc, char** argv, const std::function<void()>& installServices)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velquor"));
     vq::FontSubstitutionsInstall();
-    VQPRWindowsInstall();
     if (installServices)
         installServices();
 

@@ -13,8 +13,8 @@ bool VQPRWindowsLoaded();
 // shutdown service.
 void VQPRWindowsInstall();
 
-// The program: creates the application, installs the window layer and then `installServices`
-// (the subsystems above the core), runs Main and the message loop. Returns the exit status:
+// The program: creates the application, runs the program's wiring `installServices` (every
+// layer's service hooks, the window layer's included), runs Main and the message loop. Returns the exit status:
 // 0 after the main window closed, 1 when start-up failed (a message says so, or stderr when
 // there is no display).
 //

@@ -38,7 +38,8 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runProgram(const QString& folder, const QStringList& unset = {}, const QStringList& set = {})
+ProgramRun runProgram(const QString& folder, const QStringList& unset = {}, const QStringList& set = {},
+                      const QStringList& arguments = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -50,7 +51,7 @@ ProgramRun runProgram(const QString& folder, const QStringList& unset = {}, cons
         env.insert(pair.section('=', 0, 0), pair.section('=', 1));
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
-    process.start(QDir(folder).filePath("Velquor"), {});
+    process.start(QDir(folder).filePath("Velquor"), arguments);
     ProgramRun run;
     run.finished = process.waitForFinished(60000);
     if (!run.finished)
@@ -74,6 +75,43 @@ TEST(VelquorProgram, StartsAndClosingTheMainWindowWritesTheSettingsAndExitsZero)
         EXPECT_TRUE(text.contains("Version ID=")) << text.toStdString();
         EXPECT_TRUE(text.contains("Folder0=" + QDir(folder).filePath("Demo Files/PC-Dmis"))) << text.toStdString();
     }
+}
+
+// A record line of a session file: each value followed by a TAB, then the tag and CR LF.
+QByteArray record(QStringList values, const char* tag, int size = 0)
+{
+    while (values.size() < size)
+        values << "~";
+    QByteArray out;
+    for (const QString& v : values)
+        out += v.toLatin1() + '\t';
+    return out + tag + "\r\n";
+}
+
+// Statistics are not stored in the session file: the mean the program shows for a freshly
+// opened file can only have come from the statistics engine.
+TEST(VelquorProgram, ShowsStatisticsOfAnOpenedSessionFileFromTheStatisticsEngine)
+{
+    const QString folder = QDir(vqtest::SandboxFolder()).filePath("session");
+    ASSERT_TRUE(installCopy(folder));
+    QByteArray file = record({"V2.2", "3", "0", "1", "0", "", "0"}, "HD:") + record({}, "DM:", 118);
+    for (const char* id : {"SMMasterID", "ID1", "ID2", "ID3"})
+        file += record({id, "a.txt", "/data"}, "SM:", 6) + record({}, "SMR:", 28);
+    file += record({"HOLE", "1", "Hole"}, "FT:", 31) + record({"", "1", "D", "10", "0.1", "0.1"}, "AX:", 51);
+    for (const auto& [id, value] : {std::pair{"ID1", "10.01"}, {"ID2", "10.02"}, {"ID3", "10.06"}})
+        file += record({id, value, "~", "~", "~", "0", "~", "~"}, "AC:");
+    const QString session = QDir(folder).filePath("holes.vqm");
+    ASSERT_TRUE(vqtest::WriteFile(session, file));
+
+    const ProgramRun r = runProgram(folder, {}, {}, {session});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const qsizetype at = r.err.indexOf("Velquor: Mean D=");
+    ASSERT_GE(at, 0) << r.err.toStdString();
+    const QString shown = r.err.mid(at + 16).section('\n', 0, 0).trimmed();
+    bool numeric = false;
+    EXPECT_NEAR(shown.toDouble(&numeric), 10.03, 1e-9) << shown.toStdString();
+    EXPECT_TRUE(numeric) << shown.toStdString();
 }
 
 TEST(VelquorProgram, WithoutADisplayItSaysSoAndExitsNonZero)

@@ -398,7 +398,7 @@ TEST(FlexGridScroll, CellPositionFollowsTheScrollPositionExceptForFixedCells)
 
 TEST(FlexGridRedraw, ChangesWhileRedrawIsOffReachTheViewOnceWhenItComesBack)
 {
-    struct Counter : FlexGridListener {
+    struct Counter final : FlexGridListener {
         int calls = 0;
         unsigned last = 0;
         void FlexGridChanged(unsigned changes) override { ++calls, last = changes; }

@@ -3,6 +3,7 @@
 #include "basStatistics.h"
 
 #include "DataMatrixGlobals.h"
+#include "basDataInterface.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
 #include "clsActual.h"
@@ -68,8 +69,13 @@ protected:
         gMirrorNegNominal = false;
         gCurrentNominal = vq::Variant();
         STColumnStatResetData();
+        STServicesInstall();
     }
-    void TearDown() override { gMirrorNegNominal = false; }
+    void TearDown() override
+    {
+        gMirrorNegNominal = false;
+        DIServices() = DIServiceHooks{};
+    }
 
     // A column statistic in axis mode, as the grid asks for it.
     static vq::Variant CS(const std::shared_ptr<clsAxis>& axis, long id, const QString& key = "F1")
