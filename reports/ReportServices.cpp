@@ -1,0 +1,29 @@
+#include "ReportServices.h"
+
+EAServiceHooks& EAServices()
+{
+    static EAServiceHooks hooks;
+    return hooks;
+}
+
+QString EADataFieldGet(long controlType, const QString& dataField, const QString& caption,
+                       const QStringList* sampleIds, bool* isPath)
+{
+    if (isPath)
+        *isPath = false;
+    if (EAServices().DataFieldGet)
+        return EAServices().DataFieldGet(controlType, dataField, caption, sampleIds, isPath);
+    const QString field = dataField.trimmed();
+    if (!field.isEmpty() && field.compare(QStringLiteral("[None]"), Qt::CaseInsensitive) != 0)
+        return QString();
+    if (controlType == 16)
+        return caption;
+    return QString(caption).replace(u'~', QStringLiteral("\r\n"));
+}
+
+QString EADataFieldShortPath(const QString& path, double heightTwips, double widthTwips)
+{
+    if (EAServices().DataFieldShortPath)
+        return EAServices().DataFieldShortPath(path, heightTwips, widthTwips);
+    return path;
+}
