@@ -3,16 +3,18 @@
 #include "basDriveInfo.h"
 #include "basErrorControl.h"
 
+#include "ProgramPictures.h"
 #include "RuntimeError.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,12 +24,93 @@ frmErrorControl::ModalHook& modalHook()
     return hook;
 }
 
+frmErrorControl::DriveProbe& driveProbe()
+{
+    static frmErrorControl::DriveProbe probe;
+    return probe;
+}
+
+kestrin::DriveInfo driveOf(const QString& path)
+{
+    return driveProbe() ? driveProbe()(path) : kestrin::DriveOf(path);
+}
+
+// Only a drive whose medium can be taken out can be helped by inserting a disk.
+bool removableMedia(int kind)
+{
+    return kind == kestrin::dkRemovable || kind == kestrin::dkCDRom;
+}
+
 // Design sizes are in twips; 15 twips make one pixel at 96 dpi.
 constexpr int px(int twips) { return twips / 15; }
 
 constexpr int kHeight = 1710;
 constexpr int kWidthRetry = 5200;
 constexpr int kWidthPlain = 6375;
+constexpr int kTextLeft = 1065;
+constexpr int kTextRightMargin = kWidthPlain - 1065 - 5040; // the labels end this far from the edge
+
+const QString kEllipsis = QStringLiteral("\u2026");
+
+// The text broken into lines of at most `width` pixels: at blanks, and inside a word (a path)
+// longer than a whole line.
+QStringList wrapped(const QFontMetrics& fm, const QString& text, int width)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (QString word : paragraph.split(QLatin1Char(' '))) {
+            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (fm.horizontalAdvance(candidate) <= width) {
+                line = candidate;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines << line;
+            while (word.size() > 1 && fm.horizontalAdvance(word) > width) {
+                qsizetype n = word.size() - 1;
+                while (n > 1 && fm.horizontalAdvance(word.left(n)) > width)
+                    --n;
+                lines << word.left(n);
+                word = word.mid(n);
+            }
+            line = word;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// The text as it fits `lines` lines of `width` pixels: whole when it does, else with its
+// middle left out ("..."), so the start and the end (the file name of a path) stay in view.
+QString fitted(const QFontMetrics& fm, const QString& text, int width, int lines, bool* shortened)
+{
+    *shortened = false;
+    QStringList shown = wrapped(fm, text, width);
+    if (shown.size() <= lines)
+        return shown.join(QLatin1Char('\n'));
+    *shortened = true;
+    const auto cut = [&](qsizetype kept) {
+        return text.left(kept - kept / 2) + kEllipsis + text.right(kept / 2);
+    };
+    qsizetype low = 0, high = text.size() - 1;
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (wrapped(fm, cut(mid), width).size() <= lines)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return wrapped(fm, cut(low), width).join(QLatin1Char('\n'));
+}
+
+// Shows `text` in a label of `lines` lines; a shortened text is whole in the tool tip.
+void showFitted(QLabel* label, const QString& text, int lines)
+{
+    bool shortened = false;
+    label->setText(fitted(label->fontMetrics(), text, label->width(), lines, &shortened));
+    label->setToolTip(shortened ? text : QString());
+}
 
 // Numbers that show "The following error occurred:" with the description below.
 bool listsDescription(long number)
@@ -35,20 +118,6 @@ bool listsDescription(long number)
     static const QList<long> numbers = {322, 335, 337, 360, 361, 364, 460, 481, 484,
                                         485, 486, 521, 735, 31001, 31036, 31037};
     return numbers.contains(number);
-}
-
-QIcon iconFor(const QString& key, QStyle* style)
-{
-    static const QHash<QString, QStyle::StandardPixmap> standard = {
-        {"yield", QStyle::SP_MessageBoxWarning},     {"stop", QStyle::SP_MessageBoxCritical},
-        {"information", QStyle::SP_MessageBoxInformation}, {"fixed", QStyle::SP_DriveHDIcon},
-        {"cdrom", QStyle::SP_DriveCDIcon},           {"removable", QStyle::SP_DriveFDIcon},
-        {"remote", QStyle::SP_DriveNetIcon},         {"folder", QStyle::SP_DirIcon},
-        {"document", QStyle::SP_FileIcon},
-    };
-    if (key == QLatin1String("lock"))
-        return QIcon::fromTheme(QStringLiteral("dialog-password"), style->standardIcon(QStyle::SP_MessageBoxWarning));
-    return style->standardIcon(standard.value(key, QStyle::SP_MessageBoxCritical));
 }
 
 // Sets the wait cursor for the lifetime of the guard.
@@ -79,15 +148,16 @@ frmErrorControl::frmErrorControl(QWidget* parent)
     m_imgIcon = new QLabel(this);
     m_imgIcon->setObjectName(QStringLiteral("imgIcon"));
     m_imgIcon->setGeometry(px(225), px(225), px(480), px(480));
+    m_imgIcon->setAlignment(Qt::AlignCenter);
 
     m_lblMsg = new QLabel(this);
     m_lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    m_lblMsg->setGeometry(px(1065), px(250), px(5040), px(195));
+    m_lblMsg->setGeometry(px(kTextLeft), px(250), px(5040), std::max(px(195), fontMetrics().height()));
 
     m_lblAdditionalInfo = new QLabel(this);
     m_lblAdditionalInfo->setObjectName(QStringLiteral("lblAdditionalInfo"));
-    m_lblAdditionalInfo->setGeometry(px(1065), px(675), px(5040), px(390));
-    m_lblAdditionalInfo->setWordWrap(true);
+    m_lblAdditionalInfo->setGeometry(px(kTextLeft), px(675), px(5040),
+                                     std::max(px(390), fontMetrics().lineSpacing() + fontMetrics().height()));
     m_lblAdditionalInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const int lefts[2] = {3525, 4875};
@@ -105,6 +175,8 @@ frmErrorControl::frmErrorControl(QWidget* parent)
 frmErrorControl::~frmErrorControl() = default;
 
 void frmErrorControl::SetModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+
+void frmErrorControl::SetDriveProbe(DriveProbe probe) { driveProbe() = std::move(probe); }
 
 void frmErrorControl::logFailure(const QString& place, const QString& value, long number)
 {
@@ -157,7 +229,12 @@ void frmErrorControl::EM_FormInitialize()
         case 61:
         case 68:
         case 71:
-            applyDriveError(number);
+            if (applyDriveError(number))
+                break;
+            // A fixed or network volume has no disk to insert: the folder is what is missing.
+            m_msg = mark(QStringLiteral("Selected path no longer exists or can not be accessed"));
+            defaultTitle(QStringLiteral("Path Error"));
+            m_iconKey = QStringLiteral("yield");
             break;
         case 70:
         case 419:
@@ -197,6 +274,9 @@ void frmErrorControl::EM_FormInitialize()
     if (m_iconKey.isEmpty())
         m_iconKey = QStringLiteral("stop");
 
+    const int width = m_retryMode ? kWidthRetry : kWidthPlain;
+    for (QLabel* label : {m_lblMsg, m_lblAdditionalInfo})
+        label->resize(px(width - kTextLeft - kTextRightMargin), label->height());
     if (m_retryMode) {
         setFixedSize(px(kWidthRetry), px(kHeight));
         m_cmdAction[0]->setText(QStringLiteral("Retry"));
@@ -216,15 +296,17 @@ void frmErrorControl::EM_FormInitialize()
     m_cmdAction[1]->show();
 
     setWindowTitle(m_title);
-    m_lblMsg->setText(m_msg);
-    m_lblAdditionalInfo->setText(m_additionalInfo);
-    m_imgIcon->setPixmap(iconFor(m_iconKey, style()).pixmap(px(480), px(480)));
+    showFitted(m_lblMsg, m_msg, 1);
+    showFitted(m_lblAdditionalInfo, m_additionalInfo, 2);
+    m_imgIcon->setPixmap(vq::ProgramPicture(m_iconKey, px(480)));
 }
 
 // Drive errors: the drive is the volume that holds the path in AdditionalInfo.
-void frmErrorControl::applyDriveError(long& number)
+bool frmErrorControl::applyDriveError(long& number)
 {
-    const kestrin::DriveInfo drive = kestrin::DriveOf(m_additionalInfo);
+    const kestrin::DriveInfo drive = driveOf(m_additionalInfo);
+    if (drive.exists && (number == 68 || number == 71) && !removableMedia(drive.kind))
+        return false;
     if (drive.exists) {
         m_drivePath = drive.rootPath;
     } else {
@@ -264,6 +346,7 @@ void frmErrorControl::applyDriveError(long& number)
     }
     m_retryMode = m_resolve;
     m_msg += m_additionalInfo.isEmpty() ? QStringLiteral(".") : QStringLiteral(":");
+    return true;
 }
 
 void frmErrorControl::EM_PeformAction(int index)
@@ -276,7 +359,7 @@ void frmErrorControl::EM_PeformAction(int index)
         bool resolved = false;
         {
             const WaitCursor wait;
-            const kestrin::DriveInfo drive = kestrin::DriveOf(m_drivePath);
+            const kestrin::DriveInfo drive = driveOf(m_drivePath);
             switch (m_errorNumber) {
             case 61:
                 resolved = drive.ready && drive.freeSpace > m_freeSpace;

@@ -1,6 +1,9 @@
 #pragma once
 // The modal error dialog: message, title, icon and buttons chosen by error number; for drive
-// errors (61, 68, 71) it can offer Retry and tell whether the problem went away.
+// errors (61, 68, 71) it can offer Retry and tell whether the problem went away. Long texts
+// are shortened in the middle to fit their labels, the whole text in the label's tool tip.
+
+#include "basDriveInfo.h"
 
 #include <QDialog>
 #include <QString>
@@ -44,13 +47,18 @@ public:
     // modal loop; it answers by pressing buttons (cmdAction(i)->click()).
     using ModalHook = std::function<void(frmErrorControl&)>;
     static void SetModalHook(ModalHook hook);
+    // Test hook: when set, drive errors learn the volume of a path from it instead of the system.
+    using DriveProbe = std::function<kestrin::DriveInfo(const QString& path)>;
+    static void SetDriveProbe(DriveProbe probe);
 
     QLabel* lblMsg() const { return m_lblMsg; }
     QLabel* lblAdditionalInfo() const { return m_lblAdditionalInfo; }
     QPushButton* cmdAction(int index) const { return m_cmdAction.at(index); }
 
 private:
-    void applyDriveError(long& number);
+    // False when a "not ready" error concerns a volume without a removable medium: it reads
+    // as the missing-path case instead.
+    bool applyDriveError(long& number);
     void logFailure(const QString& place, const QString& value, long number);
 
     long m_errorNumber = 0;

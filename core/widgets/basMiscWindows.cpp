@@ -1,6 +1,7 @@
 #include "basMiscWindows.h"
 
 #include "DialogTestHook.h"
+#include "ProgramPictures.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
 #include "Units.h"
@@ -19,13 +20,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QUrl>
 
 #include <cmath>
@@ -33,45 +31,6 @@
 namespace {
 
 QString label(const char* procedure) { return QStringLiteral("basMisc: ") + QLatin1String(procedure); }
-
-// The built-in pictures of the program's resources.
-QPixmap builtInPicture(const QString& name, bool asIcon)
-{
-    QStyle* style = QApplication::style();
-    const int iconSize = asIcon && name.endsWith(QLatin1String("_S")) ? 16 : 32;
-    if (name == QLatin1String("Information_M"))
-        return style->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32);
-    if (name == QLatin1String("Question_M"))
-        return style->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32);
-    if (name == QLatin1String("Error_M"))
-        return style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32);
-    if (name == QLatin1String("Help_S"))
-        return style->standardIcon(QStyle::SP_DialogHelpButton).pixmap(iconSize, iconSize);
-    if (name == QLatin1String("CommandBar")) {
-        // The button bar: a soft top-to-bottom shade with a light rule on top.
-        QPixmap bar(670, 47);
-        QPainter p(&bar);
-        QLinearGradient shade(0, 0, 0, bar.height());
-        shade.setColorAt(0, QColor(0xF4, 0xF7, 0xFA));
-        shade.setColorAt(1, QColor(0xC9, 0xD6, 0xE2));
-        p.fillRect(bar.rect(), shade);
-        p.setPen(QColor(0xA8, 0xB8, 0xC8));
-        p.drawLine(0, 0, bar.width(), 0);
-        return bar;
-    }
-    if (name == QLatin1String("Copy_S")) {
-        // Two overlapping pages.
-        QPixmap copy(16, 16);
-        copy.fill(Qt::transparent);
-        QPainter p(&copy);
-        p.setPen(QColor(0x40, 0x40, 0x40));
-        p.setBrush(Qt::white);
-        p.drawRect(1, 1, 8, 10);
-        p.drawRect(6, 4, 8, 10);
-        return copy;
-    }
-    return QPixmap();
-}
 
 // The index of an option button in its control array: the "Index" property, else the
 // number in its object name "name(n)".
@@ -94,10 +53,8 @@ bool optionIndex(const QObject* control, long* index)
 
 QPixmap LoadResPicture(const QString& name, bool asIcon)
 {
-    const QString resource = QStringLiteral(":/res/%1.png").arg(name);
-    if (QFileInfo::exists(resource))
-        return QPixmap(resource);
-    return builtInPicture(name, asIcon);
+    Q_UNUSED(asIcon); // every picture is drawn at its own size, icon or not
+    return vq::ProgramPicture(name);
 }
 
 // ---- window placement ------------------------------------------------------------------------

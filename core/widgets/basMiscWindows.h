@@ -15,8 +15,8 @@ class QObject;
 class QWidget;
 
 // A picture of the program's resources by name ("CommandBar", "Copy_S", "Information_M",
-// "Question_M", "Error_M" ...): a Qt resource ":/res/<name>.png" when one exists, else the
-// program's built-in drawing of it; a null pixmap for an unknown name.
+// "Question_M", "Error_M" ...), drawn from the program's picture table (vq::ProgramPicture);
+// a null pixmap for an unknown name.
 QPixmap LoadResPicture(const QString& name, bool asIcon = false);
 
 // ---- window placement: "left,top,width,height,state" in twips (state 0 normal, 1 minimised,

@@ -128,6 +128,7 @@ int VQPRRun(int argc, char** argv, const std::function<void()>& installServices)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velquor"));
     vq::FontSubstitutionsInstall();
+    vq::ProgramFontSet();
     if (installServices)
         installServices();
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -146,19 +147,25 @@ bool vqProgressBar::PB_PercentUpdate(long v)
         m_text = QString::number(static_cast<long>(vq::RoundBankers(double(v) / double(m_max) * 100.0)))
             + QLatin1Char('%');
 
+        // The bar, "not xor" over the back colour, then the percentage over it: dark over the
+        // track and white over the bar, so it reads on both.
+        const int barWidth = static_cast<int>(std::lround(double(v) * width / double(m_max)));
         QPainter p(&image);
+        p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        p.fillRect(QRect(0, 0, barWidth, image.height()), vq::ColorFromLong(m_foreColor));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setFont(font());
         const QFontMetrics metrics(font());
-        const QColor fore = vq::ColorFromLong(m_foreColor);
-        p.setPen(fore);
         const int x = static_cast<int>(std::lround(width - metrics.horizontalAdvance(m_text))) / 2;
         const int y = static_cast<int>(std::lround(height - metrics.height())) / 2;
-        p.drawText(x, y + metrics.ascent(), m_text);
-
-        // The bar, "not xor" over what lies under it.
-        const int barWidth = static_cast<int>(std::lround(double(v) * width / double(m_max)));
-        p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        p.fillRect(QRect(0, 0, barWidth, image.height()), fore);
+        const QRect bar(0, 0, barWidth, image.height());
+        const QRect track(barWidth, 0, image.width() - barWidth, image.height());
+        for (const auto& [area, colour] : {std::pair{track, palette().color(QPalette::WindowText)},
+                                           std::pair{bar, QColor(Qt::white)}}) {
+            p.setClipRect(area);
+            p.setPen(colour);
+            p.drawText(x, y + metrics.ascent(), m_text);
+        }
         p.end();
         pic.Refresh();
         m_picProgressBar->repaint();

@@ -1,7 +1,7 @@
 #pragma once
 // vqProgressBar: a horizontal progress bar with the percentage written in its middle. One
 // picture (picProgressBar) fills the control and keeps what was drawn; the filled part is drawn
-// "not xor" over the text, so the text turns light where the bar covers it.
+// "not xor" over the back colour, the text dark over the track and white over the bar.
 //
 // Hosts set Min, Max and then Value at each step. The drawing measures from 0 to Max (Min and
 // PercentComplete are kept but change nothing). Setting Value draws at once and lets pending

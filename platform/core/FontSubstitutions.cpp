@@ -1,6 +1,7 @@
 #include "FontSubstitutions.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,11 @@ void FontSubstitutionsInstall()
         if (!QFont::substitutes(stored).contains(QString::fromLatin1(row.installed)))
             QFont::insertSubstitution(stored, QString::fromLatin1(row.installed));
     }
+}
+
+void ProgramFontSet()
+{
+    QGuiApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 } // namespace vq

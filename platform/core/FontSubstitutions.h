@@ -8,4 +8,9 @@ namespace vq {
 // the GD&T symbol font "VQGDT" with Symbola, which covers every GD&T symbol the program writes.
 void FontSubstitutionsInstall();
 
+// The program's font: the dialogs are laid out in twips for "MS Sans Serif" 8 pt, so every
+// window takes that font (through its stand-in) instead of the desktop's default. Needs the
+// application object.
+void ProgramFontSet();
+
 } // namespace vq

@@ -10,7 +10,7 @@ namespace {
 using ProgressBarTest = WidgetTest;
 
 // The hosts' colours: back &HE0E0E0, bar &HDF937A. Where the bar covers the back it shows
-// not (bar xor back) = &HC08C65; where it covers the text (drawn in the bar colour) white.
+// not (bar xor back) = &HC08C65; the percentage is white over the bar and dark over the track.
 constexpr long kBack = 0xE0E0E0;
 constexpr long kFore = 0xDF937A;
 const QColor kBarOverBack = vq::ColorFromLong(0xC08C65);
@@ -62,16 +62,18 @@ TEST_F(ProgressBarTest, TheBarCoversTheShareOfMaxAndTheTextGivesThePercentage)
     EXPECT_EQ(b.bar.PercentText(), "50%");
     EXPECT_EQ(b.at(w / 4, 0), kBarOverBack);
     EXPECT_EQ(b.at(3 * w / 4, 0), kBackColour);
-    // Where the bar covers the text the text turns white.
-    bool white = false;
-    for (int x = 0; x < w / 2 && !white; ++x)
-        for (int y = 0; y < h && !white; ++y)
-            white = b.at(x, y) == QColor(Qt::white);
-    b.bar.setValue(6);
-    for (int x = 0; x < w * 6 / 10 && !white; ++x)
-        for (int y = 0; y < h && !white; ++y)
-            white = b.at(x, y) == QColor(Qt::white);
+    // The text "50%" straddles the bar's end: white where the bar covers it, dark beyond.
+    bool white = false, dark = false;
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            const QColor c = b.at(x, y);
+            white = white || (x < w / 2 && qGray(c.rgb()) > 230);
+            dark = dark || (x >= w / 2 && qGray(c.rgb()) < 64);
+            EXPECT_FALSE(x >= w / 2 && c == vq::ColorFromLong(kFore)) << "no text in the bar colour on grey";
+        }
     EXPECT_TRUE(white);
+    EXPECT_TRUE(dark);
+    vqtest::GrabSave(&b.bar, "vqProgressBar-50");
 }
 
 TEST_F(ProgressBarTest, AValuePastMaxKeepsThePreviousDrawing)

@@ -46,6 +46,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     vq::FontSubstitutionsInstall();
+    vq::ProgramFontSet();
     const int rc = RUN_ALL_TESTS();
     if (!std::getenv("VQ_KEEP_SANDBOX"))
         QDir(QString::fromStdString(sandbox)).removeRecursively();

@@ -1,8 +1,12 @@
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -28,6 +32,18 @@ QByteArray ReadFile(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+QString ImageSave(const QImage& image, const QString& name)
+{
+    // Test programs live in the build folder's "tests" folder.
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../grabs"));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).absoluteFilePath(name + QStringLiteral(".png"));
+    image.save(path, "PNG");
+    return path;
+}
+
+QString GrabSave(QWidget* widget, const QString& name) { return ImageSave(widget->grab().toImage(), name); }
 
 FolderLock::FolderLock(const QString& folder) : m_dir(QFile::encodeName(folder))
 {

@@ -1,12 +1,20 @@
 #pragma once
 #include <QString>
 
+class QImage;
+class QWidget;
+
 namespace vqtest {
 // The per-process sandbox folder that HOME and the XDG folders point into.
 QString SandboxFolder();
 // Writes `bytes` to `path` (creating folders); returns false on failure.
 bool WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
+
+// Saves what the widget shows as "<name>.png" in the build folder's "grabs" folder, to be
+// looked at; returns the file's path.
+QString GrabSave(QWidget* widget, const QString& name);
+QString ImageSave(const QImage& image, const QString& name);
 
 // Makes a folder unwritable for as long as it lives: mode 0555 for an ordinary user, the
 // immutable flag for root (whom permission bits do not stop). Locked() is false where

@@ -129,9 +129,13 @@ TEST_F(UtilixWindowTest, ScrollInfoAndPageMoves)
     EXPECT_EQ(info.nMax - static_cast<std::int32_t>(info.nPage) + 1, bar->maximum());
     EXPECT_EQ(info.nPos, 0);
 
+    // A text box pages by its visible height, which may come to a line more than its page
+    // step in whole lines, depending on the font.
+    const int page = bar->pageStep();
     EXPECT_TRUE(utx.ScrollMove(&box, sbVertMove, sbdPageRight));
-    EXPECT_EQ(bar->value(), bar->pageStep());
-    EXPECT_EQ(utx.ScrollGetInfo(&box, sbVertInfo).nPos, bar->pageStep());
+    EXPECT_GE(bar->value(), page);
+    EXPECT_LE(bar->value(), page + 1);
+    EXPECT_EQ(utx.ScrollGetInfo(&box, sbVertInfo).nPos, bar->value());
     EXPECT_TRUE(utx.ScrollMove(&box, sbVertMove, sbdPageLeft));
     EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(utx.ScrollMove(&box, sbHorMove, sbdPageRight)) << "nothing to scroll is no error";

@@ -1,0 +1,406 @@
+#include "ProgramPictures.h"
+
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <functional>
+
+namespace vq {
+
+namespace {
+
+// Every drawing works in a 32 x 32 box; the painter is scaled to the size asked for.
+using Drawing = std::function<void(QPainter&)>;
+
+const QColor kInk(0x33, 0x33, 0x33);
+const QColor kBlue(0x1F, 0x6F, 0xC5);
+const QColor kRed(0xC8, 0x2A, 0x22);
+const QColor kGreen(0x2E, 0x8B, 0x3A);
+const QColor kYellow(0xF5, 0xC2, 0x1B);
+const QColor kGrey(0x8A, 0x8F, 0x96);
+
+QPen pen(const QColor& colour, double width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A sheet of paper with a folded top-right corner.
+void page(QPainter& p, const QRectF& r, const QColor& fill = Qt::white)
+{
+    const double fold = r.width() * 0.3;
+    QPolygonF outline;
+    outline << r.topLeft() << QPointF(r.right() - fold, r.top()) << QPointF(r.right(), r.top() + fold)
+            << r.bottomRight() << r.bottomLeft();
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(fill);
+    p.drawPolygon(outline);
+    QPolygonF corner;
+    corner << QPointF(r.right() - fold, r.top()) << QPointF(r.right() - fold, r.top() + fold)
+           << QPointF(r.right(), r.top() + fold);
+    p.setBrush(QColor(0xD8, 0xDC, 0xE2));
+    p.drawPolygon(corner);
+}
+
+// Lines of text on a page.
+void textLines(QPainter& p, const QRectF& r, int count, const QColor& colour = kGrey)
+{
+    p.setPen(pen(colour, 1.6));
+    const double step = r.height() / count;
+    for (int i = 0; i < count; ++i) {
+        const double y = r.top() + step * (i + 0.5);
+        const double right = i == count - 1 ? r.left() + r.width() * 0.6 : r.right();
+        p.drawLine(QPointF(r.left(), y), QPointF(right, y));
+    }
+}
+
+// A white glyph centred in a rectangle (the "i", "?" and "!" of the message icons).
+void glyph(QPainter& p, const QRectF& r, const QString& text, const QColor& colour)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(100);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF bounds = path.boundingRect();
+    const double scale = std::min(r.width() / bounds.width(), r.height() / bounds.height());
+    QTransform t;
+    t.translate(r.center().x(), r.center().y());
+    t.scale(scale, scale);
+    t.translate(-bounds.center().x(), -bounds.center().y());
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(t.map(path));
+}
+
+void disc(QPainter& p, const QPointF& centre, double radius, const QColor& colour)
+{
+    p.setPen(pen(colour.darker(140), 1.2));
+    p.setBrush(colour);
+    p.drawEllipse(centre, radius, radius);
+}
+
+void cross(QPainter& p, const QRectF& r, const QColor& colour, double width)
+{
+    p.setPen(pen(colour, width));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomLeft());
+}
+
+void tick(QPainter& p, const QRectF& r, const QColor& colour, double width)
+{
+    p.setPen(pen(colour, width));
+    p.setBrush(Qt::NoBrush);
+    QPolygonF mark;
+    mark << QPointF(r.left(), r.center().y()) << QPointF(r.left() + r.width() * 0.38, r.bottom())
+         << QPointF(r.right(), r.top());
+    p.drawPolyline(mark);
+}
+
+// The round message icons: a coloured disc with a white sign.
+Drawing roundSign(const QColor& colour, const QString& sign)
+{
+    return [colour, sign](QPainter& p) {
+        disc(p, QPointF(16, 16), 14.5, colour);
+        glyph(p, QRectF(9, 7, 14, 18), sign, Qt::white);
+    };
+}
+
+Drawing roundCross(const QColor& colour)
+{
+    return [colour](QPainter& p) {
+        disc(p, QPointF(16, 16), 14.5, colour);
+        cross(p, QRectF(10.5, 10.5, 11, 11), Qt::white, 3.5);
+    };
+}
+
+void yieldSign(QPainter& p)
+{
+    QPolygonF triangle;
+    triangle << QPointF(16, 2) << QPointF(30.5, 28.5) << QPointF(1.5, 28.5);
+    p.setPen(pen(QColor(0x8A, 0x6A, 0x00), 1.5));
+    p.setBrush(kYellow);
+    p.drawPolygon(triangle);
+    glyph(p, QRectF(12.5, 10, 7, 16), QStringLiteral("!"), kInk);
+}
+
+void lock(QPainter& p)
+{
+    p.setPen(pen(kInk, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(9, 3, 14, 16), 0, 180 * 16);
+    p.drawLine(QPointF(9, 11), QPointF(9, 15));
+    p.drawLine(QPointF(23, 11), QPointF(23, 15));
+    p.setPen(pen(QColor(0x8A, 0x6A, 0x00), 1.5));
+    p.setBrush(kYellow);
+    p.drawRoundedRect(QRectF(5, 14, 22, 16), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(16, 20.5), 2.5, 2.5);
+    p.drawRect(QRectF(15, 21, 2, 5));
+}
+
+void document(QPainter& p)
+{
+    page(p, QRectF(5, 2, 22, 28));
+    textLines(p, QRectF(9, 12, 14, 15), 4);
+}
+
+void folder(QPainter& p)
+{
+    QPainterPath back;
+    back.moveTo(2, 8);
+    back.lineTo(12, 8);
+    back.lineTo(14.5, 11);
+    back.lineTo(30, 11);
+    back.lineTo(30, 27);
+    back.lineTo(2, 27);
+    back.closeSubpath();
+    p.setPen(pen(QColor(0x9A, 0x73, 0x00), 1.5));
+    p.setBrush(QColor(0xE8, 0xB0, 0x2A));
+    p.drawPath(back);
+    p.setBrush(kYellow);
+    p.drawRect(QRectF(2, 14, 28, 13));
+}
+
+// A drive: a grey box with a slot and a green lamp.
+void driveBox(QPainter& p, const QRectF& r)
+{
+    QLinearGradient shade(r.topLeft(), r.bottomLeft());
+    shade.setColorAt(0, QColor(0xE4, 0xE6, 0xEA));
+    shade.setColorAt(1, QColor(0xA8, 0xAD, 0xB5));
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(shade);
+    p.drawRoundedRect(r, 2.5, 2.5);
+    p.setPen(pen(kInk, 1.5));
+    p.drawLine(QPointF(r.left() + 4, r.center().y()), QPointF(r.right() - 10, r.center().y()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3C, 0xC8, 0x4B));
+    p.drawEllipse(QPointF(r.right() - 5, r.center().y()), 2, 2);
+}
+
+void fixedDrive(QPainter& p) { driveBox(p, QRectF(2, 9, 28, 14)); }
+
+void remoteDrive(QPainter& p)
+{
+    driveBox(p, QRectF(2, 3, 28, 14));
+    p.setPen(pen(kInk, 2));
+    p.drawLine(QPointF(16, 17), QPointF(16, 24));
+    p.drawLine(QPointF(4, 27), QPointF(28, 27));
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(12, 23, 8, 7));
+}
+
+void removableDrive(QPainter& p)
+{
+    // A memory stick: its plug on the left, the body with a lamp on the right.
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(QColor(0xD0, 0xD4, 0xDA));
+    p.drawRect(QRectF(2, 11, 8, 10));
+    p.setBrush(kInk);
+    p.drawRect(QRectF(4, 13.5, 2, 1.5));
+    p.drawRect(QRectF(4, 17, 2, 1.5));
+    p.setBrush(kBlue);
+    p.drawRoundedRect(QRectF(10, 7, 20, 18), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3C, 0xC8, 0x4B));
+    p.drawEllipse(QPointF(25, 16), 2, 2);
+}
+
+void opticalDisc(QPainter& p)
+{
+    QLinearGradient sheen(QPointF(4, 4), QPointF(28, 28));
+    sheen.setColorAt(0, QColor(0xF2, 0xF4, 0xF7));
+    sheen.setColorAt(0.5, QColor(0xB9, 0xC8, 0xE8));
+    sheen.setColorAt(1, QColor(0xE8, 0xD3, 0xF0));
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(sheen);
+    p.drawEllipse(QPointF(16, 16), 14, 14);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(16, 16), 4, 4);
+}
+
+// Our data-matrix document: a page holding a small table.
+void matrixDocument(QPainter& p)
+{
+    page(p, QRectF(5, 2, 22, 28));
+    p.setPen(pen(kBlue, 1.3));
+    p.setBrush(QColor(0xD6, 0xE6, 0xF8));
+    p.drawRect(QRectF(9, 12, 14, 14));
+    p.drawLine(QPointF(9, 16.7), QPointF(23, 16.7));
+    p.drawLine(QPointF(9, 21.3), QPointF(23, 21.3));
+    p.drawLine(QPointF(15, 12), QPointF(15, 26));
+}
+
+void xmlDocument(QPainter& p)
+{
+    page(p, QRectF(5, 2, 22, 28));
+    const QColor orange(0xD9, 0x6A, 0x12);
+    p.setPen(pen(orange, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF() << QPointF(13, 13) << QPointF(9, 18) << QPointF(13, 23));
+    p.drawPolyline(QPolygonF() << QPointF(19, 13) << QPointF(23, 18) << QPointF(19, 23));
+}
+
+void copyPages(QPainter& p)
+{
+    page(p, QRectF(3, 2, 17, 21));
+    page(p, QRectF(12, 9, 17, 21));
+    textLines(p, QRectF(15.5, 17, 10, 10), 3, kBlue);
+}
+
+void deleteCross(QPainter& p) { cross(p, QRectF(6, 6, 20, 20), kRed, 5); }
+
+// A list row's file with a badge in its lower right corner.
+void badgedPage(QPainter& p, const QColor& pageFill, const std::function<void(QPainter&)>& badge)
+{
+    page(p, QRectF(3, 1, 20, 26), pageFill);
+    textLines(p, QRectF(6.5, 10, 12, 10), 3);
+    badge(p);
+}
+
+void activeFile(QPainter& p)
+{
+    badgedPage(p, Qt::white, [](QPainter& q) {
+        disc(q, QPointF(23, 23), 8.5, kGreen);
+        tick(q, QRectF(18.5, 19, 9, 8), Qt::white, 3);
+    });
+}
+
+void activeRemoveFile(QPainter& p)
+{
+    badgedPage(p, QColor(0xE6, 0xE6, 0xE6), [](QPainter& q) {
+        disc(q, QPointF(23, 23), 8.5, kRed);
+        cross(q, QRectF(19.5, 19.5, 7, 7), Qt::white, 3);
+    });
+}
+
+void selectedFile(QPainter& p)
+{
+    badgedPage(p, Qt::white, [](QPainter& q) {
+        disc(q, QPointF(23, 23), 8.5, kBlue);
+        q.setPen(pen(Qt::white, 3));
+        q.drawLine(QPointF(23, 18.5), QPointF(23, 27.5));
+        q.drawLine(QPointF(18.5, 23), QPointF(27.5, 23));
+    });
+}
+
+// The strip behind the dialogs' buttons: a soft top-to-bottom shade with a light rule on top.
+QPixmap commandBar()
+{
+    QPixmap bar(670, 47);
+    QPainter p(&bar);
+    QLinearGradient shade(0, 0, 0, bar.height());
+    shade.setColorAt(0, QColor(0xF4, 0xF7, 0xFA));
+    shade.setColorAt(1, QColor(0xC9, 0xD6, 0xE2));
+    p.fillRect(bar.rect(), shade);
+    p.setPen(QColor(0xA8, 0xB8, 0xC8));
+    p.drawLine(0, 0, bar.width(), 0);
+    return bar;
+}
+
+struct Picture {
+    const char* key;
+    int size; // pixels square when no size is asked for
+    void (*draw)(QPainter&);
+};
+
+void information(QPainter& p) { roundSign(kBlue, QStringLiteral("i"))(p); }
+void question(QPainter& p) { roundSign(kBlue, QStringLiteral("?"))(p); }
+void error(QPainter& p) { roundCross(kRed)(p); }
+
+// The one table of the program's pictures. The "_DB" (disabled) forms need no row of their own.
+const Picture kPictures[] = {
+    // message boxes and help
+    {"Information_M", 32, information},
+    {"Question_M", 32, question},
+    {"Error_M", 32, error},
+    {"Error_S", 16, error},
+    {"Help_S", 16, question},
+    // file buttons and file lists
+    {"Copy_S", 16, copyPages},
+    {"Delete_S", 16, deleteCross},
+    {"VelquorDoc_S", 16, matrixDocument},
+    {"Xml_S", 16, xmlDocument},
+    // the active file list: a sample in the matrix, one marked for removal, a file picked to add
+    {"Active", 16, activeFile},
+    {"ActiveRemove", 16, activeRemoveFile},
+    {"Selected", 16, selectedFile},
+    // the error dialog
+    {"yield", 32, yieldSign},
+    {"stop", 32, error},
+    {"information", 32, information},
+    {"lock", 32, lock},
+    {"fixed", 32, fixedDrive},
+    {"cdrom", 32, opticalDisc},
+    {"removable", 32, removableDrive},
+    {"remote", 32, remoteDrive},
+    {"folder", 32, folder},
+    {"document", 32, document},
+};
+
+const QString kCommandBar = QStringLiteral("CommandBar");
+const QString kDisabled = QStringLiteral("_DB");
+
+const Picture* find(const QString& key)
+{
+    for (const Picture& picture : kPictures)
+        if (key == QLatin1String(picture.key))
+            return &picture;
+    return nullptr;
+}
+
+QPixmap draw(const Picture& picture, int size)
+{
+    const int side = size > 0 ? size : picture.size;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 32.0, side / 32.0);
+    picture.draw(p);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+// Grey and faded, as a disabled button shows its picture.
+QPixmap disabled(const QPixmap& picture)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 3);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QPixmap ProgramPicture(const QString& key, int size)
+{
+    if (key == kCommandBar)
+        return commandBar();
+    if (key.endsWith(kDisabled)) {
+        const Picture* base = find(key.chopped(kDisabled.size()));
+        return base ? disabled(draw(*base, size)) : QPixmap();
+    }
+    const Picture* picture = find(key);
+    return picture ? draw(*picture, size) : QPixmap();
+}
+
+QStringList ProgramPictureKeys()
+{
+    QStringList keys{kCommandBar};
+    for (const Picture& picture : kPictures)
+        keys << QLatin1String(picture.key);
+    return keys;
+}
+
+} // namespace vq
