@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QPalette>
 
+#include <algorithm>
+
 DialogProtocol::DialogProtocol(QWidget* owner, const QString& name, const QString& caption)
     : QDialog(owner)
 {
@@ -21,6 +23,13 @@ QRect DialogProtocol::TwipsRect(int left, int top, int width, int height)
 {
     return QRect(qRound(vq::TwipsToPixelsX(left)), qRound(vq::TwipsToPixelsY(top)), qRound(vq::TwipsToPixelsX(width)),
                  qRound(vq::TwipsToPixelsY(height)));
+}
+
+void DialogProtocol::GrowToLine(QWidget* control)
+{
+    const int needed = std::max(control->fontMetrics().height(), control->sizeHint().height());
+    if (control->height() < needed)
+        control->resize(control->width(), needed);
 }
 
 void DialogProtocol::setFixedDesign(int widthTwips, int heightTwips, long backColour)

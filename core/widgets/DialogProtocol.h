@@ -27,6 +27,9 @@ public:
 
     // A place given in twips, in pixels of the screen.
     static QRect TwipsRect(int left, int top, int width, int height);
+    // Grows a one-line control laid out in twips to the height its font needs, so no line of
+    // text loses its descenders.
+    static void GrowToLine(QWidget* control);
 
 protected:
     // `name` is the object name and the first part of the error labels; `caption` the

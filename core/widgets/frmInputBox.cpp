@@ -43,6 +43,7 @@ frmInputBox::frmInputBox(QWidget* owner)
     m_lblInputBox = new QLabel(this);
     m_lblInputBox->setObjectName(QStringLiteral("lblInputBox"));
     m_lblInputBox->setGeometry(TwipsRect(375, 275, 7000, 200));
+    GrowToLine(m_lblInputBox);
 
     m_txtSingle = new QLineEdit(this);
     m_txtSingle->setObjectName(QStringLiteral("txtInputBox(0)"));
@@ -134,7 +135,8 @@ bool frmInputBox::checksPass()
             return false;
         }
         if (m_numericRange && !(m_numericLower <= value && value <= m_numericUpper)) {
-            refuse(QStringLiteral("Invalid number specified."));
+            refuse(QStringLiteral("Invalid number specified.\r\nEnter a number from ") + vq::Variant(m_numericLower).ToString()
+                   + QStringLiteral(" to ") + vq::Variant(m_numericUpper).ToString() + QStringLiteral("."));
             return false;
         }
     }

@@ -12,7 +12,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +23,8 @@ namespace {
 constexpr int kWidthTw = 7725;
 constexpr int kHeightTw = 2895;
 constexpr long kBackColour = 0xEEE7DD;
+// How far the box moves off an owner it would otherwise cover.
+constexpr int kOwnerOffsetTw = 900;
 
 } // namespace
 
@@ -70,6 +75,7 @@ frmMsgBox::frmMsgBox(QWidget* owner)
     m_chkAsk = new QCheckBox(QStringLiteral("Always Inform"), this);
     m_chkAsk->setObjectName(QStringLiteral("chkAsk"));
     m_chkAsk->setGeometry(TwipsRect(200, 1890, 2580, 200));
+    GrowToLine(m_chkAsk);
 
     const int lefts[3] = {3590, 4950, 6320};
     for (int i = 0; i < 3; ++i) {
@@ -111,8 +117,8 @@ bool frmMsgBox::MB_FormTypeInitialize()
             m_cmdAction[i]->setText(spec.buttons[i].caption);
             m_cmdAction[i]->setVisible(!spec.buttons[i].caption.isEmpty());
         }
-        // The right-most visible button takes Enter.
-        for (int i = 2; i >= 0; --i) {
+        // The first shown button takes Enter, as in any message box: Yes, OK.
+        for (int i = 0; i < 3; ++i) {
             if (!spec.buttons[i].caption.isEmpty()) {
                 m_cmdAction[i]->setDefault(true);
                 break;
@@ -133,6 +139,24 @@ bool frmMsgBox::MB_FormTypeInitialize()
             m_rtfMsg->setLineWrapMode(QTextEdit::NoWrap);
         }
     });
+}
+
+void frmMsgBox::FormPlace()
+{
+    DialogProtocol::FormPlace();
+    // Centred on an owner no larger than itself (an input box that refuses a value) the box
+    // would hide it: it opens lower and to the right, so the owner's title and the line it
+    // refers to stay in view.
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible() || owner->width() > width() + 100 || owner->height() > height() + 100)
+        return;
+    QRect place = geometry().translated(qRound(vq::TwipsToPixelsX(kOwnerOffsetTw)), qRound(vq::TwipsToPixelsY(kOwnerOffsetTw)));
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), area.right()));
+        place.moveBottom(std::min(place.bottom(), area.bottom()));
+    }
+    move(place.topLeft());
 }
 
 bool frmMsgBox::MB_FormActivate()

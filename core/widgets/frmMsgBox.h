@@ -52,6 +52,7 @@ protected:
     bool FormActivate() override { return MB_FormActivate(); }
     bool FormUnload() override { return MB_FormUnload(); }
     QString FormText() const override { return m_msg; }
+    void FormPlace() override;
 
 private:
     QLabel* m_imgIcon;

@@ -4,8 +4,10 @@
 
 #include "frmInputBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace {
 
@@ -32,11 +34,13 @@ protected:
     }
 };
 
+const char* const kOutOfRange = "Invalid number specified.\r\nEnter a number from 1 to 1000.";
+
 TEST_F(InputBoxTest, NumberWithinBounds)
 {
     // Bounds 1..1000 belong to the range; an empty answer is no number either.
     const struct { const char* text; const char* refusal; } cases[] = {
-        {"0", "Invalid number specified."},   {"1001", "Invalid number specified."},
+        {"0", kOutOfRange},                   {"1001", kOutOfRange},
         {"abc", "Numeric value required."},   {"", "Numeric value required."},
         {"  ", "Numeric value required."},    {"1", nullptr},
         {"1000", nullptr},                    {"12.5", nullptr},
@@ -55,6 +59,41 @@ TEST_F(InputBoxTest, NumberWithinBounds)
         EXPECT_EQ(box.Text(), refused ? QString("5") : QString(c.text)) << c.text;
         EXPECT_EQ(boxTexts(), refused ? QStringList{QString("Sample Size: ") + c.refusal} : QStringList()) << c.text;
     }
+}
+
+// The refusal opens off the input box, so the prompt and the typed value stay in view, and it
+// names the bounds the box was given.
+TEST_F(InputBoxTest, TheRefusalLeavesTheInputBoxInView)
+{
+    owner->setGeometry(100, 100, 900, 600);
+    owner->show();
+    frmInputBox box(owner.get());
+    box.setTitle("Sample Size");
+    box.setMsg("Number of parts per subgroup (1 to 25):");
+    box.setNumeric(true);
+    box.setNumericRange(true);
+    box.setNumericLower(1);
+    box.setNumericUpper(25);
+    QRect input, refusal, prompt;
+    QString text;
+    DialogTestHook::Push(DialogTestHook::Type("txtInputBox(0)", "40", "cmdAction(0)"));
+    DialogTestHook::Push([&](QDialog& msg) {
+        refusal = msg.frameGeometry();
+        input = box.frameGeometry();
+        const QLabel* label = box.findChild<QLabel*>("lblInputBox");
+        EXPECT_GE(label->height(), label->sizeHint().height()) << "the prompt's descenders are not cut";
+        prompt = label->geometry().translated(box.geometry().topLeft());
+        text = msg.findChild<QTextEdit*>("rtfMsg")->toPlainText();
+        vqtest::GrabSave(&box, "frmInputBox-refused");
+        vqtest::GrabSave(&msg, "frmMsgBox-refusal");
+        msg.findChild<QPushButton*>("cmdAction(2)")->click();
+    });
+    DialogTestHook::Push(DialogTestHook::Close());
+    EXPECT_EQ(box.ShowModal(), 4);
+    EXPECT_EQ(text, "Invalid number specified.\nEnter a number from 1 to 25.");
+    EXPECT_NE(refusal.topLeft(), input.topLeft());
+    EXPECT_GT(refusal.top(), prompt.bottom()) << "the prompt stays in view";
+    EXPECT_TRUE(input.intersects(refusal)) << "still close to the box it refers to";
 }
 
 TEST_F(InputBoxTest, FileNameMustBeValidAndUnique)

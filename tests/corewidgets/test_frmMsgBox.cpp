@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -60,6 +61,19 @@ TEST_F(MsgBoxWindowTest, EachStyleShowsItsButtonsAndEachButtonItsAnswer)
         }
         DialogTestHook::Push(DialogTestHook::Close());
         EXPECT_EQ(MCMsgBox("Question", "Go on?", c.style), 4) << c.style << " close box";
+    }
+}
+
+// Enter answers with the first button shown: Yes rather than No, OK rather than Cancel.
+TEST_F(MsgBoxWindowTest, EnterAnswersWithTheFirstButton)
+{
+    const struct { long style; long answer; } cases[] = {{1, 3}, {3, 6}, {4, 6}, {16, 3}, {-1, 6}, {64, 3}};
+    for (const auto& c : cases) {
+        DialogTestHook::Push([](QDialog& box) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&box, &enter);
+        });
+        EXPECT_EQ(MCMsgBox("Question", "Go on?", c.style), c.answer) << c.style;
     }
 }
 
@@ -132,6 +146,21 @@ TEST_F(MsgBoxWindowTest, TitleIconAndTextAreShown)
     ASSERT_EQ(DialogTestHook::ShownDialogs().size(), 2u);
     EXPECT_EQ(DialogTestHook::ShownDialogs()[1].kind, "frmMsgBox");
     EXPECT_EQ(DialogTestHook::ShownDialogs()[1].text, "two");
+}
+
+// Laid out in twips for the program's font: the check box and its caption are not cut.
+TEST_F(MsgBoxWindowTest, TheAskBoxShowsWhole)
+{
+    bool ask = true;
+    DialogTestHook::Push([&](QDialog& box) {
+        const auto* chk = box.findChild<QCheckBox*>("chkAsk");
+        EXPECT_GE(chk->height(), chk->sizeHint().height());
+        EXPECT_EQ(chk->font().family(), "MS Sans Serif");
+        vqtest::GrabSave(&box, "frmMsgBox-ask");
+        box.findChild<QPushButton*>(cmd(1))->click();
+    });
+    MCMsgBox("Chart Copy", "Profile charts copied only as static image and not as active chart.", mbYesNo, owner.get(),
+             false, true, &ask);
 }
 
 TEST_F(MsgBoxWindowTest, WithoutAnyWindowTheMessageIsQueued)
