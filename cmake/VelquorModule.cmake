@@ -3,6 +3,8 @@
 #   vq_module(<name> [SHARED|STATIC|EXECUTABLE] [QT Core Gui ...] [DEPS targets...])
 #   vq_test(<name> [QT ...] [DEPS targets...])      GoogleTest executable, one ctest per test
 #   vq_bench(<name> [DEPS targets...])              Google Benchmark executable
+#   vq_install(<target>)                            into the installed program folder (shared
+#                                                   libraries are installed by vq_module)
 
 function(_vq_sources out)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -35,6 +37,16 @@ function(vq_module name)
   if(M_DEPS)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
   endif()
+  if(NOT M_EXECUTABLE AND NOT M_STATIC)
+    vq_install(${name})
+  endif()
+endfunction()
+
+# Installs a program file or library into the program folder (the install prefix itself) and
+# lists it for the update package, which is made from that folder.
+function(vq_install name)
+  install(TARGETS ${name} RUNTIME DESTINATION . LIBRARY DESTINATION .)
+  set_property(GLOBAL APPEND PROPERTY VQ_INSTALLED_TARGETS ${name})
 endfunction()
 
 function(vq_test name)

@@ -2,6 +2,7 @@
 
 #include "DialogTestHook.h"
 #include "FontSubstitutions.h"
+#include "InstanceLock.h"
 #include "ProgramState.h"
 #include "SpecialFolders.h"
 #include "basMisc.h"
@@ -127,6 +128,9 @@ int VQPRRun(int argc, char** argv, const std::function<void()>& installServices)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velquor"));
+    // Held until the process ends, so the updater can tell that the program is running.
+    vq::InstanceLock instance;
+    instance.Hold();
     vq::FontSubstitutionsInstall();
     vq::ProgramFontSet();
     if (installServices)

@@ -17,6 +17,7 @@ void VQPRWindowsInstall();
 // layer's service hooks, the window layer's included), runs Main and the message loop. Returns the exit status:
 // 0 after the main window closed, 1 when start-up failed (a message says so, or stderr when
 // there is no display).
+// While it runs it holds the running-program lock (InstanceLock.h) that the updater checks.
 //
 // Test aid: with the environment variable VQ_CLOSE_AFTER_START set, every dialog that opens
 // is closed through its close box and then the main window is closed, as a user would, so a
