@@ -163,6 +163,15 @@ double Val(const QString& text)
     return INILeadingNumber(text);
 }
 
+bool ValWhole(const QString& text, long long limit, long long* out)
+{
+    const double v = std::trunc(Val(text));
+    if (!(std::fabs(v) <= static_cast<double>(limit)))
+        return false;
+    *out = static_cast<long long>(v);
+    return true;
+}
+
 QString FormatNumber(double value, const QString& mask)
 {
     if (mask.isEmpty())

@@ -26,6 +26,10 @@ QString ToText(const vq::Variant& value);
 // Val: the number at the start of a text, "." as the decimal separator, blanks ignored (0 when
 // none); the settings store's leading-number rule.
 double Val(const QString& text);
+// Val truncated to a whole number, when it lies within -limit..limit (a text that is no
+// number gives 0). False for anything beyond, so a number taken from a file is checked before
+// it is converted.
+bool ValWhole(const QString& text, long long limit, long long* out);
 
 // Format with a number mask ("0", "0.000", "#,##0.00"; "" gives the general form).
 // Numbers are rounded half away from zero on their 15-digit decimal form (2.675 -> "2.68").

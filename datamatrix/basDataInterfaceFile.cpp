@@ -26,9 +26,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -59,25 +59,14 @@ long openError(int error)
 
 // ---- writing ---------------------------------------------------------------------------------
 
-// A line break inside a value is written as it is, but always as CR LF: a bare LF (as Qt's text
-// boxes give) would end a line of the file without its CR, and reading joins lines with CR LF.
-QString withCrLf(const QString& t)
-{
-    QString out;
-    out.reserve(t.size() + 8);
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i] == u'\n' && (i == 0 || t[i - 1] != u'\r'))
-            out += u'\r';
-        out += t[i];
-    }
-    return out;
-}
-
-// The bytes of the file (Windows-1252), record by record. Plain ASCII texts, by far the most,
-// are copied byte by byte; any other text goes through the code page.
+// The bytes of the file, record by record: Windows-1252, or UTF-8 (the caller adds the mark)
+// for a matrix that holds text the code page lacks. Plain ASCII texts, by far the most, are
+// copied byte by byte; any other text goes through the written form and the encoding.
 class MatrixWriter {
 public:
-    // A value followed by its TAB: unset "~", TABs inside a text "[TAB]".
+    explicit MatrixWriter(bool utf8) : m_utf8(utf8) {}
+
+    // A value followed by its TAB: unset "~", the rest in its written form.
     void value(const vq::Variant& v)
     {
         if (v.IsEmpty())
@@ -94,10 +83,16 @@ public:
         }
         value(p.ToVariant());
     }
-    // A field written as it is (sample IDs, actual keys, header fields).
+    // A field written as it is (sample IDs, actual keys, header counts).
     void raw(const QString& t)
     {
         text(t, false);
+        m_bytes += '\t';
+    }
+    // A text field in the written form of a value, never "~" (the header's specification name).
+    void name(const QString& t)
+    {
+        text(t, true);
         m_bytes += '\t';
     }
     void tag(const char* name)
@@ -106,10 +101,14 @@ public:
         m_bytes += "\r\n";
     }
     void reserve(qsizetype n) { m_bytes.reserve(n); }
-    const QByteArray& bytes() const { return m_bytes; }
+    QByteArray& bytes() { return m_bytes; }
+    // Whether a value needed the extended written form, and whether one held a character that
+    // Windows-1252 lacks (only ever set when writing Windows-1252).
+    bool Extended() const { return m_extended; }
+    bool NeedsUnicode() const { return m_needsUnicode; }
 
 private:
-    void text(const QString& t, bool encodeTabs)
+    void text(const QString& t, bool encode)
     {
         const qsizetype n = t.size();
         const char16_t* c = reinterpret_cast<const char16_t*>(t.constData());
@@ -117,37 +116,32 @@ private:
         m_bytes.resize(at + n);
         char* out = m_bytes.data() + at;
         for (qsizetype i = 0; i < n; ++i) {
-            if (c[i] >= 0x80 || (c[i] == u'\t' && encodeTabs) || c[i] == u'\n') {
+            if (c[i] >= 0x80 || c[i] == u'\n' || (encode && (c[i] == u'\t' || c[i] == u'[' || c[i] == u'~'))) {
                 m_bytes.truncate(at);
-                QString lines = withCrLf(t);
-                if (encodeTabs)
-                    lines.replace(QLatin1Char('\t'), QLatin1String("[TAB]"));
-                m_bytes += vq::EncodeAnsi(lines);
+                slowText(t, encode);
                 return;
             }
             out[i] = static_cast<char>(c[i]);
         }
     }
+    void slowText(const QString& t, bool encode)
+    {
+        const QString written = encode ? difile::ValueWritten(t, &m_extended) : t;
+        if (m_utf8) {
+            m_bytes += written.toUtf8();
+            return;
+        }
+        bool lossless = true;
+        m_bytes += vq::EncodeAnsi(written, &lossless);
+        if (!lossless)
+            m_needsUnicode = true;
+    }
 
     QByteArray m_bytes;
+    bool m_utf8 = false;
+    bool m_extended = false;
+    bool m_needsUnicode = false;
 };
-
-// The number of distinct PPAP item numbers (AxisInfo 30) of the data matrix.
-long ppapItemCount(const clsDataMatrix& matrix)
-{
-    QSet<QString> items;
-    for (const QString& featureID : matrix.FeatureKeys()) {
-        const std::shared_ptr<clsFeature> feature = matrix.Feature(featureID);
-        for (const QString& axisID : feature->AxisKeys()) {
-            if (axisID == kProfileWorstCaseAxisID)
-                continue;
-            const vq::Variant item = feature->Axis(axisID)->AxisInfoStored(30);
-            if (!item.IsEmpty() && !item.IsNull() && !item.ToString().isEmpty())
-                items.insert(item.ToString());
-        }
-    }
-    return static_cast<long>(items.size());
-}
 
 void writeSamples(MatrixWriter& w, const clsDataMatrix& matrix, bool spec)
 {
@@ -207,10 +201,10 @@ void writePart(MatrixWriter& w, const clsDataMatrix& matrix, bool spec)
     }
 }
 
-QByteArray matrixFileBytes()
+QByteArray matrixFileBytes(bool utf8, bool* needsUnicode)
 {
     const ProgramState& ps = gProgramState();
-    MatrixWriter w;
+    MatrixWriter w(utf8);
     long values = 0;
     for (const QString& featureID : gDataMatrix->FeatureKeys()) {
         const std::shared_ptr<clsFeature> feature = gDataMatrix->Feature(featureID);
@@ -218,19 +212,33 @@ QByteArray matrixFileBytes()
             values += feature->Axis(axisID)->ActualCount();
     }
     w.reserve(values * 34 + 65536);
+    const qsizetype versionAt = w.bytes().size();
     w.raw(kMatrixFileVersion);
     w.raw(QString::number(gDataMatrix->SampleCount(false)));
-    w.raw(QString::number(ppapItemCount(*gDataMatrix)));
+    w.raw(QString::number(difile::PPAPItemCount(*gDataMatrix)));
     w.raw(QString::number(gDataMatrix->FeatureCount()));
     w.raw(QString::number(gDataMatrix->FeatureIDMECurrentGet()));
-    w.raw(gSpecState().SpecName);
+    w.name(gSpecState().SpecName);
     w.raw(QString::number(gSpecMatrix->FeatureCount()));
     w.tag("HD:");
     if (ps.DataExists)
         writePart(w, *gDataMatrix, false);
     if (ps.SpecExists)
         writePart(w, *gSpecMatrix, true);
+    if (w.Extended())
+        w.bytes().replace(versionAt, kMatrixFileVersion.size(), kMatrixFileVersionExtended.toLatin1());
+    *needsUnicode = w.NeedsUnicode();
     return w.bytes();
+}
+
+// The whole file: Windows-1252 unless some text needs more, then UTF-8 with its mark.
+QByteArray matrixFile()
+{
+    bool needsUnicode = false;
+    const QByteArray ansi = matrixFileBytes(false, &needsUnicode);
+    if (!needsUnicode)
+        return ansi;
+    return QByteArray("\xEF\xBB\xBF") + matrixFileBytes(true, &needsUnicode);
 }
 
 // Display options that change what the getters report are off while the file is written, so
@@ -349,19 +357,33 @@ bool saveBody(QString path, bool saveAs, QString& failedPath)
     DIMXFileClose();
 
     QString imageWarning;
-    if (ps.DataExists && !DIMXSaveImages(path))
-        imageWarning = QStringLiteral("Images associated with matrix can not be found.");
+    // Until the file is written the old pictures stay, and new ones are taken back on any path.
+    struct ImagesUndo {
+        difile::ImagePlan plan;
+        ~ImagesUndo() { difile::ImagesRollback(plan); }
+    } images;
+    if (ps.DataExists) {
+        images.plan = difile::ImagesPrepare(path);
+        if (!images.plan.ok)
+            imageWarning = QStringLiteral("Images associated with matrix can not be found.");
+    }
     {
         SaveScope scope;
         if (difile::LockProbe(path, true) == vq::errPermissionDenied)
             vq::Raise(vq::errPermissionDenied);
-        const QByteArray bytes = matrixFileBytes();
-        if (!vq::WriteFileReplacing(path, bytes)) {
-            const QFileInfo target(path);
-            const bool denied = (target.exists() && !target.isWritable()) || !QFileInfo(target.path()).isWritable();
-            vq::Raise(denied ? vq::errPermissionDenied : vq::errIO, denied ? QString() : QStringLiteral("Could not write ") + path);
+        const QByteArray bytes = matrixFile();
+        int error = 0;
+        if (!vq::WriteFileReplacing(path, bytes, &error)) {
+            const difile::Failure failure = difile::WriteFailure(error);
+            if (failure == difile::Failure::Invalid)
+                vq::Raise(vq::errIO, QStringLiteral("Could not write ") + path + QStringLiteral(": ") +
+                                         QString::fromLocal8Bit(std::strerror(error)));
+            difile::SaveFailureShow(path, failure);
+            return false;
         }
     }
+    if (ps.DataExists && !difile::ImagesCommit(images.plan))
+        imageWarning = QStringLiteral("Images associated with matrix can not be found.");
     // The file is written: from here on the save counts as done.
     ps.DataChanged = false;
     ps.SpecChanged = false;
@@ -423,8 +445,64 @@ void ConvertedSessionSet(const QString& path)
 
 void SaveInUseShow(const QString& path)
 {
-    MCMsgBox(QStringLiteral("File in Use"),
-             QStringLiteral("Can not save file.  Selected file is already in use:") + kCrLf + kCrLf + path, mbExclamation);
+    SaveFailureShow(path, Failure::InUse);
+}
+
+Failure WriteFailure(int error)
+{
+    switch (error) {
+    case EACCES: case EPERM: case EROFS: return Failure::Denied;
+    case ENOSPC: case EFBIG: case EDQUOT: return Failure::DiskFull;
+    case ENOENT: case ENOTDIR: return Failure::PathMissing;
+    default: return Failure::Invalid; // not one the user can act on: the unknown error
+    }
+}
+
+namespace {
+
+// The texts of the error table for permission and path problems, and of a full disk.
+void failureShow(const QString& path, Failure failure, const QString& action)
+{
+    switch (failure) {
+    case Failure::InUse:
+        MCMsgBox(QStringLiteral("File in Use"),
+                 QStringLiteral("Can not ") + action + QStringLiteral(" file.  Selected file is already in use:") + kCrLf +
+                     kCrLf + path,
+                 mbExclamation);
+        break;
+    case Failure::Denied:
+        MCMsgBox(QStringLiteral("Permission Denied"),
+                 QStringLiteral("Permission to use the selected file or object was denied:") + kCrLf + kCrLf + path +
+                     kCrLf + kCrLf + QStringLiteral("Please check your security settings and privileges."),
+                 mbExclamation);
+        break;
+    case Failure::PathMissing:
+        MCMsgBox(QStringLiteral("Path Error"),
+                 QStringLiteral("Selected path no longer exists or can not be accessed:") + kCrLf + kCrLf + path,
+                 mbExclamation);
+        break;
+    case Failure::DiskFull:
+        MCMsgBox(QStringLiteral("Save Data"),
+                 QStringLiteral("Can not ") + action + QStringLiteral(" file.  Disk is full:") + kCrLf + kCrLf + path,
+                 mbExclamation);
+        break;
+    case Failure::Invalid:
+        MCMsgBox(QStringLiteral("Invalid Data"),
+                 QStringLiteral("Can not open file.  No valid data found in file:") + kCrLf + kCrLf + path, mbExclamation);
+        break;
+    }
+}
+
+} // namespace
+
+void SaveFailureShow(const QString& path, Failure failure)
+{
+    failureShow(path, failure, QStringLiteral("save"));
+}
+
+void OpenFailedShow(const QString& path, Failure failure)
+{
+    failureShow(path, failure, QStringLiteral("open"));
 }
 
 void SaveFailedShow()

@@ -6,7 +6,8 @@
 //
 // Record layout: each value followed by one TAB, the record's tag last ("FT:", "AX:" ...). An
 // unset value is written "~", a TAB inside a text "[TAB]"; line breaks inside a value are
-// written as they are, so such a record spans several lines.
+// written as they are, so such a record spans several lines. A file that holds text
+// Windows-1252 lacks is written as UTF-8 with a byte-order mark; reading honours the mark.
 //
 // While a session file is open the program holds an advisory lock on it (flock, exclusive):
 // another instance of the program cannot open, save or lock it until the next save, open or
@@ -66,5 +67,8 @@ bool DIMXSaveImages(const QString& matrixPath);
 // Writes "VQ_JobInfo.txt" into the folder, with the feature list when withFeatures.
 bool DIMXSaveCIFile(const QString& folder, bool withFeatures);
 
-// The version the writer puts into the header.
+// The version the writer puts into the header; a file whose values need the extended form of
+// the written values (a literal "~", a line that reads as a record tag, a literal "[TAB]")
+// carries the extended version, the newest one this program reads.
 inline const QString kMatrixFileVersion = QStringLiteral("V2.2");
+inline const QString kMatrixFileVersionExtended = QStringLiteral("V2.3");

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <deque>
 
@@ -50,7 +51,7 @@ Tag tagOf(QStringView field)
         {u"SPL:", Tag::SPL}, {u"SFT:", Tag::SFT}, {u"SSM:", Tag::SSM},   {u"SSMR:", Tag::SSMR}, {u"SDM:", Tag::SDM},
         {u"SAC:", Tag::SAC}, {u"SIM:", Tag::SIM},
     };
-    if (field.size() < 3 || field.size() > 5 || field.back() != u':')
+    if (!difile::IsRecordTag(field))
         return Tag::None;
     for (const Known& k : known)
         if (field == QStringView(k.text))
@@ -74,37 +75,40 @@ Tag dataTwin(Tag tag)
     }
 }
 
+// The number of values the writer puts into a record of the tag (0: not checked).
+qsizetype valuesOf(Tag tag)
+{
+    switch (dataTwin(tag)) {
+    case Tag::HD: return 7;
+    case Tag::DM: return 118;
+    case Tag::SM: return 6;
+    case Tag::SMR: return 28;
+    case Tag::FT: return 31;
+    case Tag::AX: return 51;
+    case Tag::AC: return 8;
+    case Tag::PL: return 9;
+    case Tag::IM: return 2;
+    default: return 0;
+    }
+}
+
 // One record: its value fields (the tag removed).
 struct Record {
     QList<QStringView> fields;
+    bool extended = false; // the file uses the extended written form
     qsizetype Count() const { return fields.size(); }
     bool Has(qsizetype k) const { return k < fields.size(); }
     bool Unset(qsizetype k) const { return !Has(k) || fields[k] == u"~"; }
-    QString Text(qsizetype k) const
-    {
-        if (!Has(k))
-            return QString();
-        QString t = fields[k].toString();
-        if (t.contains(QLatin1String("[TAB]")))
-            t.replace(QLatin1String("[TAB]"), QLatin1String("\t"));
-        return t;
-    }
+    QString Text(qsizetype k) const { return Has(k) ? difile::ValueRead(fields[k], extended) : QString(); }
     // A value as stored: "~" and a missing field give Empty.
     vq::Variant Value(qsizetype k) const { return Unset(k) ? vq::Variant() : vq::Variant(Text(k)); }
     QString Raw(qsizetype k) const { return Has(k) ? fields[k].toString() : QString(); }
 };
 
-QString wholeText(const QString& text)
-{
-    return QString::number(static_cast<long long>(DataNumber::Val(text)));
-}
-
-QString linkKey(const QString& featureMatch, const QString& featureOccurrence, const QString& axisMatch,
-                const QString& axisOccurrence)
-{
-    return featureMatch + QStringLiteral("ID") + wholeText(featureOccurrence) + QStringLiteral("ID") + axisMatch +
-           QStringLiteral("ID") + wholeText(axisOccurrence);
-}
+// Occurrences go into the link keys as whole numbers; a file may hold any text there.
+constexpr long long kOccurrenceLimit = 2147483647LL;
+// Line counts of the section texts are added up on a merge.
+constexpr long long kLineCountLimit = 1000000000LL;
 
 // A template name that names a template file of the template folder and nothing else.
 bool templateUsable(const QString& name)
@@ -138,27 +142,67 @@ struct TemplateRestore {
     }
 };
 
+QString plural(long long n, const char* one, const char* many)
+{
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+}
+
 class MatrixReader {
 public:
     std::shared_ptr<clsDataMatrix> matrix = std::make_shared<clsDataMatrix>();
     QString kind;
     double version = 0;
     bool merging = false;
+    // The file holds a number out of range: it is an invalid file.
+    bool invalidNumber = false;
+    // The header names a version newer than this program reads.
+    bool newer = false;
 
-    // Reads the file; false when it could not be read for lack of permission.
+    // Why the file could not be read: held by another program, or no permission to read it.
+    difile::Failure failure = difile::Failure::InUse;
+
+    // Reads the file; false when it could not be read (see failure).
     bool Read(const QString& path)
     {
         if (difile::LockProbe(path, false) == vq::errPermissionDenied)
             return false;
         QFile file(path);
-        if (!QFileInfo(path).isReadable())
+        if (!QFileInfo(path).isReadable()) {
+            failure = difile::Failure::Denied;
             return false;
+        }
         if (!file.open(QIODevice::ReadOnly))
             vq::Raise(vq::errPathFileAccess, file.errorString());
-        const QString text = vq::DecodeAnsi(file.readAll());
+        const QString text = vq::DecodeTextFile(file.readAll());
         file.close();
         parse(text);
         return true;
+    }
+
+    // What does not add up between the file and what it declares ("" when all does), checked
+    // after reading; the counts of the private matrix and the specification matrix are final.
+    QStringList Problems() const
+    {
+        QStringList out = m_problems;
+        if (kind.isEmpty() || version < 2.2)
+            return out;
+        const auto compare = [&](long long declared, long long read, const char* one, const char* many) {
+            if (declared >= 0 && declared != read)
+                out << QStringLiteral("the header declares %1, the file holds %2")
+                           .arg(plural(declared, one, many), QString::number(read));
+        };
+        compare(m_declaredSamples, matrix->SampleCount(false), "sample", "samples");
+        compare(m_declaredFeatures, matrix->FeatureCount(), "feature", "features");
+        compare(m_declaredItems, difile::PPAPItemCount(*matrix), "PPAP item", "PPAP items");
+        if (m_specPart)
+            compare(m_declaredSpecFeatures, m_specFeatures, "specification feature", "specification features");
+        if (m_dataPart && m_images != 30)
+            out << QStringLiteral("%1 of the 30 picture records are missing").arg(30 - m_images);
+        if (m_valueRecords != m_valuesAdded)
+            out << QStringLiteral("%1 of %2 could not be kept")
+                       .arg(m_valueRecords - m_valuesAdded)
+                       .arg(plural(m_valueRecords, "measured value", "measured values"));
+        return out;
     }
 
 private:
@@ -169,6 +213,7 @@ private:
     {
         QString joined;
         bool continuing = false;
+        long lineNumber = 0;
         const qsizetype n = text.size();
         for (qsizetype pos = 0; pos < n && !m_stop;) {
             qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
@@ -180,14 +225,18 @@ private:
                 --lineEnd;
             const QStringView line = QStringView(text).mid(pos, lineEnd - pos);
             pos = next;
+            ++lineNumber;
             const qsizetype lastTab = line.lastIndexOf(u'\t');
             const bool tagged = (lastTab >= 0 || !continuing) && tagOf(line.mid(lastTab + 1)) != Tag::None;
             if (!continuing && tagged) {
+                m_recordLine = lineNumber;
                 dispatch(line);
                 continue;
             }
             if (continuing)
                 joined += kCrLf;
+            else
+                m_recordLine = lineNumber;
             joined += line;
             continuing = true;
             if (tagged) {
@@ -196,6 +245,28 @@ private:
                 continuing = false;
             }
         }
+        // Lines after the last tag: a record cut short (a file ending in CR LF leaves none).
+        if (continuing && !joined.isEmpty() && !m_stop && !kind.isEmpty())
+            problem(QStringLiteral("the file ends inside a record (line %1)").arg(m_recordLine));
+        if (m_staged && !m_stop)
+            problem(QStringLiteral("a sample record has no report record (line %1)").arg(m_stagedLine));
+    }
+
+    void problem(const QString& text)
+    {
+        if (!m_problems.contains(text))
+            m_problems << text;
+    }
+    void damaged(const char* what)
+    {
+        if (m_damagedReported++ == 0)
+            problem(QStringLiteral("%1 (line %2)").arg(QLatin1String(what)).arg(m_recordLine));
+    }
+    void invalid()
+    {
+        invalidNumber = true;
+        kind.clear();
+        m_stop = true;
     }
 
     void dispatch(QStringView text)
@@ -210,6 +281,13 @@ private:
         Tag tag = tagOf(text.mid(start));
         if (!m_specPart)
             tag = dataTwin(tag);
+        // A record of another length than the writer gives lost a tag or a TAB (two records
+        // joined, or one split) or is an older layout: older files may have fewer values.
+        const qsizetype expected = valuesOf(tag);
+        if (expected > 0 && tag != Tag::HD && (r.Count() > expected || (r.Count() < expected && version >= 2.2)))
+            damaged("a damaged record");
+        if (m_headerSeen && tag == Tag::HD)
+            damaged("a second header");
         switch (tag) {
         case Tag::HD: header(r); break;
         case Tag::DM: notes(r, *matrix); break;
@@ -225,27 +303,52 @@ private:
         }
     }
 
-    void header(const Record& r)
+    // A count of the header; -1 when it is not given. False when it is out of range.
+    bool declared(const Record& r, qsizetype k, long long* out)
     {
+        *out = -1;
+        return !r.Has(k) || DataNumber::ValWhole(r.Raw(k), kLineCountLimit, out);
+    }
+
+    void header(Record& r)
+    {
+        if (m_headerSeen)
+            return;
+        m_headerSeen = true;
         kind = r.Raw(0).toUpper();
+        static const QRegularExpression versionForm(QStringLiteral("^V?[0-9]+(\\.[0-9]+)?$"));
+        const bool wellFormed = versionForm.match(kind).hasMatch();
         QString number = kind;
         if (number.startsWith(QLatin1Char('V')))
             number.remove(0, 1);
-        version = DataNumber::Val(number);
-        if (version < 1.7) {
+        version = wellFormed ? DataNumber::Val(number) : 0;
+        if (wellFormed && version > DataNumber::Val(kMatrixFileVersionExtended.mid(1)))
+            newer = true;
+        if (!wellFormed || newer || version < 1.7) {
             kind.clear();
             m_stop = true;
             return;
         }
+        r.extended = version >= DataNumber::Val(kMatrixFileVersionExtended.mid(1));
+        if (r.Count() > valuesOf(Tag::HD) || (r.Count() < valuesOf(Tag::HD) && version >= 2.2))
+            damaged("a damaged header");
+        if (!declared(r, 1, &m_declaredSamples) || !declared(r, 2, &m_declaredItems) ||
+            !declared(r, 3, &m_declaredFeatures) || !declared(r, 6, &m_declaredSpecFeatures))
+            return invalid();
+        m_dataPart = m_declaredSamples > 0;
         if (r.Has(4)) {
-            const long meNumber = static_cast<long>(DataNumber::Val(r.Raw(4)));
+            long long meNumber = 0;
+            if (!DataNumber::ValWhole(r.Raw(4), kOccurrenceLimit, &meNumber))
+                return invalid();
             if (meNumber > gDataMatrix->FeatureIDMECurrentGet())
-                gDataMatrix->FeatureIDMECurrentSet(meNumber);
+                gDataMatrix->FeatureIDMECurrentSet(static_cast<long>(meNumber));
         }
         if (r.Has(5)) {
+            // An older file holds the name as it is; the extended one in the written form.
+            const QString name = r.extended ? r.Text(5) : r.Raw(5);
             // A merged file without a specification leaves the loaded specification's name.
-            if (!(merging && r.Raw(5).isEmpty()))
-                gSpecState().SpecName = r.Raw(5);
+            if (!(merging && name.isEmpty()))
+                gSpecState().SpecName = name;
             m_specPart = true;
         }
     }
@@ -259,7 +362,10 @@ private:
 
     void sample(const Record& r)
     {
+        if (m_staged)
+            problem(QStringLiteral("a sample record has no report record (line %1)").arg(m_stagedLine));
         m_staged = std::make_shared<clsSampleNew>();
+        m_stagedLine = m_recordLine;
         m_stagedFileID = r.Text(0);
         m_stagedMaster = m_stagedFileID == kSampleMasterID;
         if (m_stagedMaster && !r.Unset(5)) {
@@ -275,8 +381,10 @@ private:
 
     void sampleReport(const Record& r, bool spec)
     {
-        if (!m_staged)
+        if (!m_staged) {
+            damaged("a report record without its sample");
             return;
+        }
         const std::shared_ptr<clsSample> s = m_staged->Sample();
         for (qsizetype k = 0; k < 28; ++k)
             if (!r.Unset(k))
@@ -284,6 +392,8 @@ private:
         if (spec) {
             m_staged->setSampleID(QStringLiteral("ID1"));
             gSpecMatrix->SampleNewAdd(m_staged, false);
+        } else if (m_sampleMap.contains(QStringView(m_stagedFileID))) {
+            problem(QStringLiteral("the sample ID %1 is given twice").arg(m_stagedFileID));
         } else {
             const QString id = m_stagedMaster ? kSampleMasterID : DISMIDGetNext(false);
             m_staged->setSampleID(id);
@@ -297,6 +407,13 @@ private:
 
     void feature(const Record& r, bool spec)
     {
+        // The occurrence goes into the link keys, the section line counts are added up on a
+        // merge: a number beyond any real one makes the file invalid.
+        long long unused = 0;
+        if (!DataNumber::ValWhole(r.Text(1), kOccurrenceLimit, &unused) ||
+            !DataNumber::ValWhole(r.Text(6), kLineCountLimit, &unused) ||
+            !DataNumber::ValWhole(r.Text(9), kLineCountLimit, &unused))
+            return invalid();
         auto f = std::make_shared<clsFeature>();
         for (qsizetype k = 0; k <= 30 && r.Has(k); ++k)
             if (!r.Unset(k))
@@ -306,22 +423,42 @@ private:
         const QString id = target.FeatureAdd(f, true, false, false, noSelection);
         (spec ? m_specFeature : m_feature) = id.isEmpty() ? nullptr : target.Feature(id);
         (spec ? m_specAxis : m_axis).reset();
-        if (!spec) {
+        if (spec) {
+            ++m_specFeatures;
+        } else {
             m_fileFeatureMatch = r.Text(0);
             m_fileFeatureOccurrence = r.Text(1);
         }
     }
 
+    // The link key of a data axis: feature match ID, occurrence, axis match ID, occurrence; the
+    // occurrences as whole numbers. "" after an out-of-range occurrence (the file is invalid).
+    QString linkKey(const QString& featureMatch, const QString& featureOccurrence, const QString& axisMatch,
+                    const QString& axisOccurrence)
+    {
+        long long f = 0, a = 0;
+        if (!DataNumber::ValWhole(featureOccurrence, kOccurrenceLimit, &f) ||
+            !DataNumber::ValWhole(axisOccurrence, kOccurrenceLimit, &a)) {
+            invalid();
+            return QString();
+        }
+        return featureMatch + QStringLiteral("ID") + QString::number(f) + QStringLiteral("ID") + axisMatch +
+               QStringLiteral("ID") + QString::number(a);
+    }
+
     void axis(const Record& r, bool spec)
     {
         const std::shared_ptr<clsFeature>& f = spec ? m_specFeature : m_feature;
-        if (!f)
+        if (!f) {
+            damaged("an axis record without its feature");
             return;
+        }
         auto a = std::make_shared<clsAxis>();
         for (qsizetype k = 0; k <= 50 && r.Has(k); ++k)
             if (!r.Unset(k))
                 a->setAxisInfo(static_cast<long>(k), r.Value(k));
-        if (!f->AxisAdd(a, f->AxisIDGetNext()))
+        const QString key = spec ? QString() : linkKey(m_fileFeatureMatch, m_fileFeatureOccurrence, r.Text(0), r.Text(1));
+        if (m_stop || !f->AxisAdd(a, f->AxisIDGetNext()))
             return;
         (spec ? m_specAxis : m_axis) = a;
         if (!spec) {
@@ -330,7 +467,7 @@ private:
             link->setAxisInfo(4, f->FeatureInfo(1));
             link->setAxisInfo(5, a->AxisInfo(0));
             link->setAxisInfo(6, a->AxisInfo(1));
-            m_links.insert(linkKey(m_fileFeatureMatch, m_fileFeatureOccurrence, r.Text(0), r.Text(1)), link);
+            m_links.insert(key, link);
             return;
         }
         relink(41, [&](long i) { return a->AxisInfo(i); }, [&](long i, const vq::Variant& v) { a->setAxisInfo(i, v); });
@@ -340,9 +477,10 @@ private:
     // names a data axis by its IDs in the file takes that axis's IDs after reading.
     template <typename Get, typename Set> void relink(long first, Get get, Set set)
     {
-        const auto found = m_links.constFind(linkKey(get(first).ToString(), get(first + 1).ToString(),
-                                                     get(first + 2).ToString(), get(first + 3).ToString()));
-        if (found == m_links.constEnd())
+        const QString key = linkKey(get(first).ToString(), get(first + 1).ToString(), get(first + 2).ToString(),
+                                    get(first + 3).ToString());
+        const auto found = m_links.constFind(key);
+        if (m_stop || found == m_links.constEnd())
             return;
         const clsPrintJobAxis& link = **found;
         const bool same = get(first).ToString() == link.AxisInfo(3).ToString() &&
@@ -358,13 +496,23 @@ private:
     void actual(const Record& r, bool spec)
     {
         const std::shared_ptr<clsAxis>& a = spec ? m_specAxis : m_axis;
-        if (!a)
+        if (!spec)
+            ++m_valueRecords;
+        if (!a) {
+            damaged("a measured value without its axis");
             return;
+        }
         QString sampleID = QStringLiteral("ID1");
         if (!spec) {
             const auto mapped = m_sampleMap.constFind(r.fields.value(0));
-            if (mapped == m_sampleMap.constEnd())
-                return; // no sample record in the file: the value is dropped
+            if (mapped == m_sampleMap.constEnd()) {
+                // No sample record in the file: the value cannot be kept.
+                if (!m_unknownSample)
+                    problem(QStringLiteral("measured values name a sample the file does not hold (line %1)")
+                                .arg(m_recordLine));
+                m_unknownSample = true;
+                return;
+            }
             sampleID = *mapped;
         }
         auto value = std::make_shared<clsActual>();
@@ -372,13 +520,16 @@ private:
         for (qsizetype k = 1; k <= 7 && r.Has(k); ++k)
             if (!r.Unset(k))
                 value->setActualInfo(kIndexes[k - 1], r.Value(k));
-        a->ActualAdd(value, sampleID, true);
+        if (a->ActualAdd(value, sampleID, true) && !spec)
+            ++m_valuesAdded;
     }
 
     void place(const Record& r)
     {
-        if (!m_specAxis)
+        if (!m_specAxis) {
+            damaged("a place record without its axis");
             return;
+        }
         auto p = std::make_shared<clsPrintJobAxis>();
         for (qsizetype k = 0; k <= 8 && r.Has(k); ++k)
             if (!r.Unset(k))
@@ -390,17 +541,34 @@ private:
     void image(const Record& r)
     {
         const QString slot = r.Text(0);
-        if (slot.size() != 4 || !slot.startsWith(QLatin1String("IM")) || !slot[2].isDigit() || !slot[3].isDigit())
+        if (slot.size() != 4 || !slot.startsWith(QLatin1String("IM")) || !slot[2].isDigit() || !slot[3].isDigit()) {
+            damaged("a damaged picture record");
             return;
+        }
         const long n = slot.mid(2).toLong();
-        if (n >= 1 && n <= 30 && !r.Unset(1))
+        if (n < 1 || n > 30) {
+            damaged("a damaged picture record");
+            return;
+        }
+        ++m_images;
+        if (!r.Unset(1))
             matrix->setImageInfo(n, r.Value(1));
     }
 
     Record m_record; // the fields of the record being dispatched (its list reused)
     bool m_stop = false;
+    bool m_headerSeen = false;
     bool m_specPart = false;
+    bool m_dataPart = false;
+    long m_recordLine = 0; // the line the record being read starts on
+    QStringList m_problems;
+    int m_damagedReported = 0;
+    bool m_unknownSample = false;
+    long long m_declaredSamples = -1, m_declaredItems = -1, m_declaredFeatures = -1, m_declaredSpecFeatures = -1;
+    long long m_specFeatures = 0, m_valueRecords = 0, m_valuesAdded = 0;
+    int m_images = 0;
     std::shared_ptr<clsSampleNew> m_staged;
+    long m_stagedLine = 0;
     QString m_stagedFileID;
     bool m_stagedMaster = false;
     // File sample ID -> new sample ID; the keys view texts kept in m_sampleKeys.
@@ -411,6 +579,32 @@ private:
     std::shared_ptr<clsAxis> m_axis, m_specAxis;
     QString m_fileFeatureMatch, m_fileFeatureOccurrence;
 };
+
+// What an open kept of a damaged file, for its message.
+QString keptText(const clsDataMatrix& read)
+{
+    long long values = 0;
+    for (const QString& featureID : read.FeatureKeys()) {
+        const std::shared_ptr<clsFeature> feature = read.Feature(featureID);
+        for (const QString& axisID : feature->AxisKeys())
+            values += feature->Axis(axisID)->ActualCount();
+    }
+    return plural(read.SampleCount(false), "sample", "samples") + QStringLiteral(", ") +
+           plural(read.FeatureCount(), "feature", "features") + QStringLiteral(", ") +
+           plural(values, "measured value", "measured values") + QStringLiteral(", ") +
+           plural(gSpecMatrix->FeatureCount(), "specification feature", "specification features");
+}
+
+// A merge adds only notes that hold text; an empty note of the file opened stays an empty text,
+// so the next save writes it as it was read.
+void emptyNotesKeep(clsDataMatrix& target, const clsDataMatrix& read)
+{
+    for (long i = 1; i <= 118; ++i) {
+        const vq::Variant note = read.NoteInfo(i);
+        if (!note.IsEmpty() && !note.IsNull() && note.ToString().isEmpty() && target.NoteInfo(i).IsEmpty())
+            target.setNoteInfo(i, note);
+    }
+}
 
 bool openBody(QString path, bool askFile, bool merge)
 {
@@ -458,6 +652,9 @@ bool openBody(QString path, bool askFile, bool merge)
     clsDataMatrix& read = *reader.matrix;
     const bool hasSamples = read.SampleCount(false) > 0;
     const bool valid = !reader.kind.isEmpty() && (hasSamples || gSpecMatrix->FeatureCount() > 0);
+    // Counted before the merge: the private matrix gives its features away to the data matrix.
+    const QStringList problems = valid ? reader.Problems() : QStringList();
+    const QString kept = valid ? keptText(read) : QString();
     if (valid) {
         const bool xml = reader.kind == QLatin1String("XML");
         if ((xml || reader.version < 1.8) && hasSamples)
@@ -465,6 +662,7 @@ bool openBody(QString path, bool askFile, bool merge)
         if (hasSamples) {
             bool noSelection = false;
             DIMXMerge(*gDataMatrix, read, noSelection);
+            emptyNotesKeep(*gDataMatrix, read);
         }
         DIDTMUpdateExists();
         if ((xml || reader.version < 1.9) && !merge && hasSamples)
@@ -478,12 +676,23 @@ bool openBody(QString path, bool askFile, bool merge)
             if (QFileInfo(path).exists())
                 difile::ConvertedSessionSet(path);
         }
+        if (!problems.isEmpty())
+            MCMsgBox(QStringLiteral("Damaged File"),
+                     QStringLiteral("The file is damaged: ") + problems.join(QStringLiteral("; ")) +
+                         QStringLiteral(".") + kCrLf + kCrLf + QStringLiteral("Kept: ") + kept + QStringLiteral(".") +
+                         kCrLf + kCrLf + path,
+                     mbExclamation);
     } else {
-        MCMsgBox(permissionError ? QStringLiteral("File in Use") : QStringLiteral("Invalid Data"),
-                 (permissionError ? QStringLiteral("Can not open file.  Selected file is already in use:")
-                                  : QStringLiteral("Can not open file.  No valid data found in file:")) +
-                     kCrLf + kCrLf + path,
-                 mbExclamation);
+        // Nothing of a file that turned out invalid half-way stays in the specification matrix.
+        if (!merge && reader.invalidNumber)
+            DISXClear(false);
+        if (reader.newer)
+            MCMsgBox(QStringLiteral("Newer Version"),
+                     QStringLiteral("Can not open file.  It was written by a newer version of the program:") + kCrLf +
+                         kCrLf + path,
+                     mbExclamation);
+        else
+            difile::OpenFailedShow(path, permissionError ? reader.failure : difile::Failure::Invalid);
         path.clear();
         DIDTMUpdateExists();
     }

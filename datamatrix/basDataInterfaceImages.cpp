@@ -23,6 +23,7 @@
 #include "basVelquor.h"
 #include "clsUtilix.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
@@ -96,9 +97,12 @@ QString DIMXImageFileBase(const QString& matrixPath, long slot)
     });
 }
 
-bool DIMXSaveImages(const QString& matrixPath)
+namespace difile {
+
+ImagePlan ImagesPrepare(const QString& matrixPath)
 {
-    return vq::Trap(QStringLiteral("basDataInterface: DIMXSaveImages"), false, [&] {
+    ImagePlan plan;
+    plan.ok = vq::Trap(QStringLiteral("basDataInterface: DIMXSaveImages"), false, [&] {
         if (!gProgramState().DataExists)
             return false;
         clsUtilix& utx = Utilix();
@@ -122,10 +126,8 @@ bool DIMXSaveImages(const QString& matrixPath)
             const QString base = DIMXImageFileBase(matrixPath, n);
             for (const char* extension : {".jpg", ".emf", ".wmf"}) {
                 const QString file = base + QLatin1String(extension);
-                if (!utx.FilExists(file) || referenced.contains(samePathKey(file)))
-                    continue;
-                if (!MCFileAction(faDelete, file, QString(), true))
-                    result = false;
+                if (utx.FilExists(file) && !referenced.contains(samePathKey(file)))
+                    plan.stale.push_back(file);
             }
             if (source.isEmpty())
                 continue;
@@ -133,16 +135,60 @@ bool DIMXSaveImages(const QString& matrixPath)
                 result = false;
                 continue;
             }
+            // The new picture goes beside the old one under a name of its own; it takes the
+            // slot's name only once the session file is written.
             vq::PictureBox box;
             box.setPicture(QImage(source));
-            const QString saved = MCPBSaveImage(box, base, 100);
-            if (saved.isEmpty())
+            const QString temporary = MCPBSaveImage(box, base + QStringLiteral("(saving)"), 100);
+            if (temporary.isEmpty()) {
+                QFile::remove(base + QStringLiteral("(saving).jpg"));
                 result = false;
-            else
-                gDataMatrix->setImageInfo(n, saved);
+                continue;
+            }
+            const QString final = base + temporary.mid(temporary.lastIndexOf(QLatin1Char('.')));
+            plan.saved.push_back({n, temporary, final, gDataMatrix->ImageInfo(n)});
+            gDataMatrix->setImageInfo(n, final);
         }
         return result;
     });
+    return plan;
+}
+
+bool ImagesCommit(ImagePlan& plan)
+{
+    return vq::Trap(QStringLiteral("basDataInterface: DIMXSaveImages"), false, [&] {
+        bool result = true;
+        for (const QString& file : plan.stale)
+            if (!MCFileAction(faDelete, file, QString(), true))
+                result = false;
+        for (const ImagePlan::Saved& s : plan.saved) {
+            QFile::remove(s.final);
+            if (!QFile::rename(s.temporary, s.final))
+                result = false;
+        }
+        plan.saved.clear();
+        plan.stale.clear();
+        return result;
+    });
+}
+
+void ImagesRollback(ImagePlan& plan)
+{
+    for (const ImagePlan::Saved& s : plan.saved) {
+        QFile::remove(s.temporary);
+        gDataMatrix->setImageInfo(s.slot, s.before);
+    }
+    plan.saved.clear();
+    plan.stale.clear();
+}
+
+} // namespace difile
+
+bool DIMXSaveImages(const QString& matrixPath)
+{
+    difile::ImagePlan plan = difile::ImagesPrepare(matrixPath);
+    const bool committed = difile::ImagesCommit(plan);
+    return plan.ok && committed;
 }
 
 bool DIMXSaveCIFile(const QString& folder, bool withFeatures)

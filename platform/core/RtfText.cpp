@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <memory>
 #include <vector>
 
 namespace vq {
@@ -113,13 +114,21 @@ private:
     {
         if (m_bytes.isEmpty())
             return;
-        if (m_codePage == 1252) {
-            m_out += DecodeAnsi(m_bytes);
-        } else {
-            QStringDecoder decoder(codePageName(m_codePage).constData());
-            m_out += decoder.isValid() ? decoder.decode(m_bytes) : DecodeAnsi(m_bytes);
-        }
+        QStringDecoder* decoder = m_codePage == 1252 ? nullptr : decoderFor(m_codePage);
+        m_out += decoder ? decoder->decode(m_bytes) : DecodeAnsi(m_bytes);
         m_bytes.clear();
+    }
+
+    // Bytes are flushed at every group, and making a decoder looks the code page up by name:
+    // one decoder per code page, made on first use (nullptr when the code page is unknown).
+    QStringDecoder* decoderFor(int codePage)
+    {
+        if (codePage != m_decoderPage) {
+            m_decoderPage = codePage;
+            m_decoder = std::make_unique<QStringDecoder>(codePageName(codePage).constData(),
+                                                         QStringDecoder::Flag::Stateless);
+        }
+        return m_decoder->isValid() ? m_decoder.get() : nullptr;
     }
 
     static int hexValue(char c)
@@ -248,6 +257,8 @@ private:
     Group m_group;
     int m_skipFallback = 0;
     int m_codePage = 1252;
+    int m_decoderPage = 0;
+    std::unique_ptr<QStringDecoder> m_decoder;
     QByteArray m_bytes; // code-page bytes not yet decoded
     QString m_out;
 };

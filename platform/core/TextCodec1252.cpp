@@ -2,11 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vq {
 
@@ -142,20 +146,72 @@ bool WriteAnsiTextFile(const QString& path, const QString& text)
     return WriteFileReplacing(path, EncodeAnsi(text));
 }
 
-bool WriteFileReplacing(const QString& path, const QByteArray& bytes)
+bool WriteFileReplacing(const QString& path, const QByteArray& bytes, int* error)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return false;
-    // QSaveFile writes a temporary file beside the target, syncs it and renames it over the
-    // target on commit; it refuses a read-only target and never falls back to writing in place.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    int failure = 0;
+    const bool ok = [&] {
+        if (path.isEmpty() || QFileInfo(path).isDir()) {
+            failure = EISDIR;
+            return false;
+        }
+        const QByteArray target = QFile::encodeName(path);
+        // A read-only target is refused even where the user could replace it (root).
+        struct stat old {};
+        const bool exists = ::stat(target.constData(), &old) == 0;
+        if (exists && (old.st_mode & 0222) == 0) {
+            failure = EACCES;
+            return false;
+        }
+        // A temporary file beside the target, synced and renamed over it: a failure at any
+        // step leaves the old file as it was.
+        // A new file gets the usual permissions (0666 less the umask), a replaced one its own.
+        static std::atomic<unsigned> counter{0};
+        const QByteArray stem = QFile::encodeName(QFileInfo(path).absolutePath()) + "/." +
+                                QFile::encodeName(QFileInfo(path).fileName()) + "." +
+                                QByteArray::number(static_cast<qlonglong>(::getpid())) + ".";
+        QByteArray temporary;
+        int fd = -1;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temporary = stem + QByteArray::number(counter++) + ".tmp";
+            fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (fd < 0) {
+            failure = errno;
+            return false;
+        }
+        const auto fail = [&] {
+            failure = errno ? errno : EIO;
+            ::close(fd);
+            ::unlink(temporary.constData());
+            return false;
+        };
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return fail();
+            done += n;
+        }
+        if ((exists && ::fchmod(fd, old.st_mode & 07777) != 0) || ::fsync(fd) != 0)
+            return fail();
+        if (::close(fd) != 0) {
+            failure = errno;
+            ::unlink(temporary.constData());
+            return false;
+        }
+        if (::rename(temporary.constData(), target.constData()) != 0) {
+            failure = errno;
+            ::unlink(temporary.constData());
+            return false;
+        }
+        return true;
+    }();
+    if (error)
+        *error = ok ? 0 : failure;
+    return ok;
 }
 
 } // namespace vq

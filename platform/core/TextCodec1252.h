@@ -35,6 +35,7 @@ bool WriteAnsiTextFile(const QString& path, const QString& text);
 // Replaces the file's content with `bytes`: written to a temporary file in the same folder,
 // flushed and renamed over the target, so a failure leaves the old file as it was. The folder
 // must exist; a read-only target is refused. The permissions of an existing file are kept.
-bool WriteFileReplacing(const QString& path, const QByteArray& bytes);
+// On failure `error` (when given) receives the system's error number (EACCES, ENOSPC ...).
+bool WriteFileReplacing(const QString& path, const QByteArray& bytes, int* error = nullptr);
 
 } // namespace vq

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <csignal>
 #include <fcntl.h>
@@ -69,6 +70,15 @@ QByteArray sampleRecords(const QString& id, const QString& file, const QString& 
 QByteArray valueRecord(const QString& id, const QString& value)
 {
     return rec({id, value, "~", "~", "~", "0", "~", "~"}, "AC:");
+}
+
+// The 30 picture records that close every data part the program writes.
+QByteArray imageRecords()
+{
+    QByteArray out;
+    for (int n = 1; n <= 30; ++n)
+        out += rec({QString("IM%1").arg(n, 2, 10, QChar('0')), "~"}, "IM:");
+    return out;
 }
 
 class FileTest : public DataMatrixFileTest {
@@ -205,18 +215,25 @@ TEST_F(FileTest, SpecificationLinksFollowTheDataAxesWhenTheirMatchIDsAreBuiltAne
 
 TEST_F(FileTest, OlderVersionsAndInvalidFiles)
 {
+    const QString invalid = "Invalid Data|Can not open file.  No valid data found in file:\r\n\r\n";
+    const QString newer = "Newer Version|Can not open file.  It was written by a newer version of the program:\r\n\r\n";
     struct Case {
         QByteArray header;
         bool valid;
         bool statisticsDefaults;
         bool bonusFlags;
+        QString refusal = QString();
     } cases[] = {
-        {rec({"V1.6", "1", "0", "1"}, "HD:"), false, false, false},
+        {rec({"V1.6", "1", "0", "1"}, "HD:"), false, false, false, invalid},
         {rec({"v1.8", "1", "0", "1"}, "HD:"), true, true, false},
         {rec({"V1.7", "1", "0", "1"}, "HD:"), true, true, true},
         {rec({"V1.9", "1", "0", "1"}, "HD:"), true, false, false},
         {rec({"V2.2", "1", "0", "1", "0", "", "0"}, "HD:"), true, false, false},
-        {QByteArray(), false, false, false},
+        {rec({"V2.3", "1", "0", "1", "0", "", "0"}, "HD:"), true, false, false},
+        {rec({"V99.9", "1", "0", "1", "0", "", "0"}, "HD:"), false, false, false, newer},
+        {rec({"V2.4", "1", "0", "1", "0", "", "0"}, "HD:"), false, false, false, newer},
+        {rec({"V2.2junk", "1", "0", "1", "0", "", "0"}, "HD:"), false, false, false, invalid},
+        {QByteArray(), false, false, false, invalid},
     };
     INIValueSet(39, "X");
     for (const Case& c : cases) {
@@ -225,13 +242,13 @@ TEST_F(FileTest, OlderVersionsAndInvalidFiles)
         shown.clear();
         const QString file = path("old.vqm");
         const QByteArray body = c.header + rec(tildes(118), "DM:") + sampleRecords("ID1", "a.txt") +
-                                featureRecord("F") + axisRecord("X", "1") + valueRecord("ID1", "1.01");
+                                featureRecord("F") + axisRecord("X", "1") + valueRecord("ID1", "1.01") + imageRecords();
         ASSERT_TRUE(vqtest::WriteFile(file, body));
         EXPECT_TRUE(DIMXOpen(file, false, false));
         const auto x = axisOf("F", "X");
         if (!c.valid) {
-            ASSERT_EQ(shown.size(), 1);
-            EXPECT_EQ(s(shown[0]), s("Invalid Data|Can not open file.  No valid data found in file:\r\n\r\n" + file));
+            ASSERT_EQ(shown.size(), 1) << c.header.toStdString();
+            EXPECT_EQ(s(shown[0]), s(c.refusal + file));
             EXPECT_EQ(gDataMatrix->SampleCount(false), 0);
             EXPECT_TRUE(gProgramState().SessionFile.isEmpty());
             continue;
@@ -244,7 +261,7 @@ TEST_F(FileTest, OlderVersionsAndInvalidFiles)
     }
 }
 
-TEST_F(FileTest, MergeNumbersTheFileSamplesAfterTheExistingOnesAndDropsUnknownSamples)
+TEST_F(FileTest, MergeNumbersTheFileSamplesAfterTheExistingOnesAndReportsUnknownSamples)
 {
     importFile({{"F", {{"X", "1", "0.1", "0.1", "1.00"}}}});
     importFile({{"F", {{"X", "1", "0.1", "0.1", "1.01"}}}});
@@ -256,10 +273,13 @@ TEST_F(FileTest, MergeNumbersTheFileSamplesAfterTheExistingOnesAndDropsUnknownSa
     ASSERT_TRUE(vqtest::WriteFile(other, rec({"V2.2", "2", "0", "1", "0", "", "0"}, "HD:") + rec(tildes(118), "DM:") +
                                               sampleRecords("ID1", "c.txt") + sampleRecords("ID5", "d.txt") +
                                               featureRecord("F", matchID) + axisRecord("X", "1") + valueRecord("ID1", "1.02") +
-                                              valueRecord("ID5", "1.03") + valueRecord("ID9", "9.99")));
+                                              valueRecord("ID5", "1.03") + valueRecord("ID9", "9.99") + imageRecords()));
     gSpecState().SpecName = "drawing.xml";
     ASSERT_TRUE(DIMXOpen(other, false, true));
-    EXPECT_TRUE(shown.isEmpty()) << s(shown.join("\n"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(s(shown[0]), s("Damaged File|The file is damaged: measured values name a sample the file does not hold "
+                             "(line 11); 1 of 3 measured values could not be kept.\r\n\r\nKept: 2 samples, 1 feature, "
+                             "2 measured values, 0 specification features.\r\n\r\n" + other));
     EXPECT_EQ(s(gSpecState().SpecName), "drawing.xml"); // a file without specification keeps the loaded one
     EXPECT_EQ(Ids(gDataMatrix->SampleEnum(false)), QStringList({"ID1", "ID2", "ID3", "ID4"}));
     EXPECT_EQ(gDataMatrix->FeatureCount(), 1);
@@ -339,17 +359,53 @@ TEST_F(FileTest, AReadOnlyFileStaysReadOnlyAfterYes)
     EXPECT_TRUE(gUtilix->FilAttributesGet(file, vbReadOnly));
 }
 
-TEST_F(FileTest, ASaveThatFailsHalfWayLeavesTheOldFileIntact)
-{
-    importFile({{"F", {{"X", "1", "0.1", "0.1", "1.00"}}}});
-    const QString file = path("full.vqm");
-    ASSERT_TRUE(DIMXSave(file, false));
-    const QByteArray before = vqtest::ReadFile(file);
-    for (int i = 0; i < 400; ++i)
-        importFile({{"F", {{"X", "1", "0.1", "0.1", "1.01"}}}, {"G", {{"Y", "1", "0.1", "0.1", "1.02"}}}});
-    gProgramState().DataChanged = true;
-    gProgramState().ProfilesNoXYZTol = true;
+// A saved session with a pasted picture in slot 3, then a new picture pasted into the slot and
+// more data: what a failed save must leave as it was.
+class FailedSaveTest : public FileTest {
+protected:
+    void SetUp() override
+    {
+        FileTest::SetUp();
+        importFile({{"F", {{"X", "1", "0.1", "0.1", "1.00"}}}});
+        gDataMatrix->setImageInfo(3, "[CB]" + picture("first.png", Qt::red));
+        file = path("session.vqm");
+        ASSERT_TRUE(DIMXSave(file, false));
+        before = vqtest::ReadFile(file);
+        pictureBefore = vqtest::ReadFile(path("session(IM03).jpg"));
+        ASSERT_FALSE(pictureBefore.isEmpty());
+        gDataMatrix->setImageInfo(3, "[CB]" + picture("second.png", Qt::blue));
+        for (int i = 0; i < 400; ++i)
+            importFile({{"F", {{"X", "1", "0.1", "0.1", "1.01"}}}, {"G", {{"Y", "1", "0.1", "0.1", "1.02"}}}});
+        gProgramState().DataChanged = true;
+        gProgramState().ProfilesNoXYZTol = true;
+        files = QDir(folder).entryList(QDir::Files);
+        shown.clear();
+    }
+    QString picture(const QString& name, Qt::GlobalColor colour)
+    {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(colour);
+        EXPECT_TRUE(image.save(path(name), "PNG"));
+        return path(name);
+    }
+    // The old file, its picture and the folder as they were; the session as it was in memory.
+    void expectNothingLost()
+    {
+        EXPECT_EQ(vqtest::ReadFile(file), before);
+        EXPECT_EQ(vqtest::ReadFile(path("session(IM03).jpg")), pictureBefore);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), files);
+        EXPECT_EQ(s(gDataMatrix->ImageInfo(3).ToString()), s("[CB]" + path("second.png")));
+        EXPECT_TRUE(gProgramState().DataChanged);
+        EXPECT_TRUE(gProgramState().ProfilesNoXYZTol);
+        EXPECT_EQ(DIMXFileLocked(), file); // the lock on the open file is taken again
+    }
+    QString file;
+    QByteArray before, pictureBefore;
+    QStringList files;
+};
 
+TEST_F(FailedSaveTest, OntoAFullDiskKeepsTheOldFileAndItsPictures)
+{
     // The disk is full after a few kilobytes of the new file.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
@@ -361,13 +417,21 @@ TEST_F(FileTest, ASaveThatFailsHalfWayLeavesTheOldFileIntact)
     setrlimit(RLIMIT_FSIZE, &saved);
 
     EXPECT_FALSE(result);
-    EXPECT_EQ(vqtest::ReadFile(file), before);
-    EXPECT_EQ(s(shown.value(0)), "Save Data|An unknown error occurred saving the current file.");
-    EXPECT_TRUE(gProgramState().DataChanged);
-    EXPECT_TRUE(gProgramState().ProfilesNoXYZTol);
-    EXPECT_EQ(DIMXFileLocked(), file); // the lock on the open file is taken again
-    QDir dir(folder);
-    EXPECT_EQ(dir.entryList(QDir::Files).size(), 1) << s(dir.entryList(QDir::Files).join(" "));
+    EXPECT_EQ(s(shown.join("\n")), s("Save Data|Can not save file.  Disk is full:\r\n\r\n" + file));
+    expectNothingLost();
+}
+
+TEST_F(FailedSaveTest, IntoAReadOnlyFolderKeepsTheOldFileAndSaysPermissionIsDenied)
+{
+    vqtest::FolderLock lock(folder);
+    if (!lock.Locked())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    const bool result = DIMXSave(file, false);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(s(shown.join("\n")),
+              s("Permission Denied|Permission to use the selected file or object was denied:\r\n\r\n" + file +
+                "\r\n\r\nPlease check your security settings and privileges."));
+    expectNothingLost();
 }
 
 TEST_F(FileTest, TheFileTemplateIsUsedWhileReadingOnlyWhenItIsAPlainExistingName)
@@ -391,7 +455,7 @@ TEST_F(FileTest, TheFileTemplateIsUsedWhileReadingOnlyWhenItIsAPlainExistingName
         ASSERT_TRUE(vqtest::WriteFile(file, rec({"V2.2", "1", "0", "1", "0", "", "0"}, "HD:") + rec(tildes(118), "DM:") +
                                                 sampleRecords("SMMasterID", "a.txt", c.templateName) +
                                                 sampleRecords("ID1", "a.txt", c.templateName) + featureRecord("F") +
-                                                axisRecord("X", "1") + valueRecord("ID1", "1.01")));
+                                                axisRecord("X", "1") + valueRecord("ID1", "1.01") + imageRecords()));
         ASSERT_TRUE(DIMXOpen(file, false, false));
         EXPECT_EQ(made, c.expected) << s(c.templateName);
         EXPECT_EQ(s(gProgramState().SettingsName[2]), "Default");
