@@ -5,7 +5,8 @@
 // Painting is virtual: only the cells in view are drawn, fixed rows and columns stay frozen
 // at the top and left, merged blocks are worked out for what is in view (a block reaching
 // out of view is drawn whole and clipped), pictures are scaled into their cells, the
-// selection is highlighted and the current cell framed while the grid has the focus.
+// selection is highlighted and the current cell framed in the selection colour, with or
+// without the focus.
 // With the store's Redraw off nothing is repainted; switching it on repaints once.
 //
 // Events (the signals below) are raised for what the user does: clicks, drags, the wheel,

@@ -292,12 +292,15 @@ void FlexGridView::PaintBlock(QPainter& p, const FlexCellRange& block, const QRe
     state.lines.emplace_back(rect.right(), rect.top(), rect.right(), rect.bottom());
     if (rect.width() > 1)
         state.lines.emplace_back(rect.left(), rect.bottom(), rect.right() - 1, rect.bottom());
-    if (current && !fixed && hasFocus() && inner.width() > 2 && inner.height() > 2) {
-        QPen focus(Colour(style.foreColor, Qt::black));
-        focus.setStyle(Qt::DotLine);
-        p.setPen(focus);
-        state.pen = QColor();
-        p.drawRect(inner.adjusted(0, 0, -1, -1));
+    // The current cell is framed whether or not the grid has the focus: a cell found from the
+    // Find window, which keeps the focus, must be seen.
+    if (current && !fixed && inner.width() > 4 && inner.height() > 4) {
+        const QColor mark = Colour(g.BackColorSel(), QColor(0, 120, 215));
+        const int w = inner.width(), h = inner.height();
+        p.fillRect(QRect(inner.left(), inner.top(), w, 2), mark);
+        p.fillRect(QRect(inner.left(), inner.bottom() - 1, w, 2), mark);
+        p.fillRect(QRect(inner.left(), inner.top(), 2, h), mark);
+        p.fillRect(QRect(inner.right() - 1, inner.top(), 2, h), mark);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "WidgetTestSupport.h"
 
 #include "FlexGridView.h"
+#include "Units.h"
 #include "frmFind.h"
 
 #include <QApplication>
@@ -124,6 +125,32 @@ TEST_F(FindTest, DownRunsAlongTheRowsAndDoesNotWrap)
     EXPECT_EQ(grid->Grid().Row(), 5) << "the last hit stays current";
     EXPECT_EQ(grid->Grid().TopRow(), 5);
     EXPECT_EQ(grid->Grid().LeftCol(), 4);
+}
+
+// The Find window keeps the focus after a hit; the grid still shows which cell was found.
+TEST_F(FindTest, TheHitIsMarkedWhileTheFindWindowKeepsTheFocus)
+{
+    grid->Grid().setRowHeight(-1, 450);
+    grid->Grid().setColWidth(-1, 1500);
+    set(3, 2, "Bore Dia");
+    from(1, 1);
+    ASSERT_EQ(next("bore"), Hit(3, 2));
+    find->findChild<QComboBox*>("cboFind")->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(grid->hasFocus());
+    const QImage image = grid->viewport()->grab().toImage();
+    vqtest::GrabSave(grid, "frmFind-hit");
+    vqtest::GrabSave(find, "frmFind");
+    const auto marked = [&](int r, int c) {
+        const QRect cell = grid->CellRect(r, c);
+        int n = 0;
+        for (int x = cell.left(); x < cell.right(); ++x)
+            n += image.pixelColor(x, cell.top() + 1) == vq::ColorFromLong(grid->Grid().BackColorSel()) ? 1 : 0;
+        return n > cell.width() / 2;
+    };
+    EXPECT_TRUE(marked(3, 2));
+    EXPECT_FALSE(marked(3, 3));
+    EXPECT_FALSE(marked(4, 2));
 }
 
 TEST_F(FindTest, UpRunsBackwardsToTheFirstScrollableRow)
