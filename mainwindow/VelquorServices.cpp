@@ -2,7 +2,9 @@
 
 #include "DataMatrixGlobals.h"
 #include "DataMatrixServices.h"
+#include "FormDesignServices.h"
 #include "GridInfo.h"
+#include "Units.h"
 #include "basDataInterface.h"
 #include "basDataInterfaceFile.h"
 #include "basDataInterfaceMerge.h"
@@ -12,10 +14,12 @@
 #include "basTemplate.h"
 #include "basVelquor.h"
 #include "basVelquorWindows.h"
-#include "clsControls.h"
+#include "clsUtilix.h"
 #include "frmTemplateSelection.h"
 #include "frmVelquor.h"
 #include "vqEditBox.h"
+
+#include <QLabel>
 
 #include <memory>
 
@@ -48,15 +52,18 @@ void coreServicesInstall()
                 words << k.TextUpper;
         return words;
     };
-    svc.ControlsCreate = [] { gControls = std::make_shared<clsControls>(); };
-    svc.ControlsRelease = [] { gControls.reset(); };
-    svc.MCDataFieldsDCInitialize = &MCDataFieldsDCInitialize;
     svc.GridInfoCreate = &GridInfoCreate;
     svc.TemplateSelectionShow = [] {
         frmTemplateSelection dialog;
         dialog.ShowModal();
     };
     svc.MainWindowShow = &frmVelquorShow;
+    // A path fits a control when it fits a label 1500 twips wider than the control.
+    FDServices().DataFieldShortPath = [](const QString& path, long height, long width) {
+        QLabel label;
+        label.resize(static_cast<int>(vq::TwipsToPixelsX(width + 1500)), static_cast<int>(vq::TwipsToPixelsY(height)));
+        return Utilix().PathEllipseGet(&label, path, DT_PATH_ELLIPSIS);
+    };
 }
 
 // What the report pages, the main window's data-bound state, the GD&T table and the import
@@ -64,7 +71,6 @@ void coreServicesInstall()
 void notYetBuiltInstall()
 {
     DIServiceHooks& di = DIServices();
-    di.DataFileUpdate = [] {};
     di.FormClear = [] {};
     di.GDTTypeName = [](long, bool) { return QString(); };
 
@@ -87,6 +93,7 @@ void VQPRServicesInstall()
     coreServicesInstall();
     DIServicesInstall();
     STServicesInstall();
+    FDServicesInstall();
     notYetBuiltInstall();
 
     // Windows: the message box, the other windows' unload, the session file's dialogs.

@@ -134,7 +134,7 @@ TEST_F(StartupTest, FirstRunAsksForTheTemplateAndClosingTheMainWindowWritesTheSe
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(StartupTest, FirstRunWithTheShippedDataFindsEveryFactoryTemplate)
+TEST_F(StartupTest, FirstRunWithTheShippedDataFindsEveryFactoryFile)
 {
     // The program folder holds what the build puts beside the program.
     QDirIterator it(VQ_SOURCE_DATA, QDir::Files, QDirIterator::Subdirectories);
@@ -149,18 +149,18 @@ TEST_F(StartupTest, FirstRunWithTheShippedDataFindsEveryFactoryTemplate)
             offered << list->item(i)->text();
         dialog.findChild<QPushButton*>("cmdAction(0)")->click();
     });
-    QString loadErrors;
-    DialogTestHook::Push([&](QDialog& box) {
-        loadErrors = DialogTestHook::ShownDialogs().back().text;
-        box.close();
-    });
     ASSERT_TRUE(VQPRInitialize());
     EXPECT_EQ(offered.size(), 31) << offered.join(", ").toStdString();
     EXPECT_TRUE(offered.contains("Capps & Edges"));
-    EXPECT_FALSE(loadErrors.contains("Templates")) << loadErrors.toStdString();
+    // No "Load Errors" box names a missing settings file.
+    for (const DialogTestHook::Shown& shown : DialogTestHook::ShownDialogs())
+        EXPECT_FALSE(shown.text.contains("Not Found")) << shown.text.toStdString();
     EXPECT_EQ(TemplateSettings().TemplateName, "PC-DMIS");
     EXPECT_EQ(TemplateSettings().SoftwareType, 0);
     EXPECT_EQ(TemplateSettings().AxesList[3].Names.Items[0].TextUpper, "X") << "read from the factory template";
+    EXPECT_EQ(gProgramState().SettingsName[0], "AIAG CFG-1003 4thEd - Portrait");
+    EXPECT_TRUE(QFileInfo::exists(inProg("Data/Form Designs/Header - Portrait.VQH")));
+    EXPECT_TRUE(QFileInfo::exists(inProg("Data/Projects/Default Project.VQP")));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
