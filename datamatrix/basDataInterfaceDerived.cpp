@@ -22,6 +22,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -40,9 +41,12 @@ bool blank(const PackedValue& p)
     return p.IsEmpty() || (p.IsText() && p.ToVariant().ToString().isEmpty());
 }
 
+// A whole number of a setting or a stored value; a number beyond the range of an int, which no
+// real count or choice reaches, counts as 0.
 long wholeNumber(const vq::Variant& v)
 {
-    return v.IsEmpty() ? 0 : static_cast<long>(DataNumber::Val(v.ToString()));
+    long long n = 0;
+    return v.IsEmpty() || !DataNumber::ValWhole(v.ToString(), 2147483647LL, &n) ? 0 : static_cast<long>(n);
 }
 
 long settingElement(long id, long element)
@@ -213,8 +217,9 @@ void sectionTextMerge(clsFeature& existing, const clsFeature& incoming, long tex
         return;
     }
     existing.setFeatureInfo(textIndex, own + kCrLf + inText);
-    const long lines = wholeNumber(existing.FeatureInfo(textIndex + 1)) + wholeNumber(incoming.FeatureInfo(textIndex + 1));
-    existing.setFeatureInfo(textIndex + 1, vq::Variant(static_cast<int>(lines)));
+    const long long lines = static_cast<long long>(wholeNumber(existing.FeatureInfo(textIndex + 1))) +
+                            wholeNumber(incoming.FeatureInfo(textIndex + 1));
+    existing.setFeatureInfo(textIndex + 1, vq::Variant(static_cast<int>(std::clamp(lines, -2147483648LL, 2147483647LL))));
 }
 
 QStringList keywordTexts(long settingID)

@@ -12,6 +12,8 @@
 #include "clsSample.h"
 #include "clsSampleNew.h"
 
+#include <QHash>
+
 QString clsDataMatrix::FeatureAdd(std::shared_ptr<clsFeature> feature, bool clearColumnStats, bool skipMatchCheck,
                                   bool overwrite, bool& selectionOnNew)
 {
@@ -44,6 +46,19 @@ QString clsDataMatrix::FeatureAdd(std::shared_ptr<clsFeature> feature, bool clea
     });
 }
 
+namespace {
+
+// An axis's match ID and occurrence as one key; "" when the occurrence is no whole number
+// (such an axis matches none, as in AxisMatchIDCheck).
+QString axisMatchKey(const clsAxis& axis)
+{
+    return vq::Trap(QStringLiteral("clsFeature: AxisMatchIDCheck"), QString(), [&] {
+        return axis.AxisInfo(0).ToString() + QChar(u'\n') + QString::number(axis.AxisInfo(1).ToLong());
+    });
+}
+
+} // namespace
+
 void clsDataMatrix::featureMerge(clsFeature& existing, const clsFeature& incoming, bool clearColumnStats,
                                  bool overwrite)
 {
@@ -55,13 +70,26 @@ void clsDataMatrix::featureMerge(clsFeature& existing, const clsFeature& incomin
     bool overwriteLimit[3] = {};
     for (long q = 0; q < 3; ++q)
         overwriteLimit[q] = hooks.OverwriteOnMerge ? hooks.OverwriteOnMerge(q) : AxisIDOverwriteActive(q);
+    // The existing axes by match ID and occurrence, the first of equal ones kept, as
+    // AxisMatchIDCheck finds them: a merge of many axes looks each one up instead of scanning.
+    QHash<QString, QString> matchIndex;
+    const auto indexAdd = [&](const QString& axisID) {
+        const QString key = axisMatchKey(*existing.Axis(axisID));
+        if (!key.isEmpty() && !matchIndex.contains(key))
+            matchIndex.insert(key, axisID);
+    };
+    for (const QString& axisID : existing.AxisKeys())
+        if (axisID != kProfileWorstCaseAxisID)
+            indexAdd(axisID);
     for (const QString& incomingID : incoming.AxisKeys()) {
         if (incomingID == kProfileWorstCaseAxisID)
             continue;
         const std::shared_ptr<clsAxis> axis = incoming.Axis(incomingID);
-        QString existingID;
-        if (!existing.AxisMatchIDCheck(axis, existingID)) {
-            existing.AxisAdd(axis, existing.AxisIDGetNext());
+        const QString existingID = matchIndex.value(axisMatchKey(*axis));
+        if (existingID.isEmpty()) {
+            const QString newID = existing.AxisIDGetNext();
+            if (existing.AxisAdd(axis, newID))
+                indexAdd(newID);
             continue;
         }
         const std::shared_ptr<clsAxis> target = existing.Axis(existingID);

@@ -1,6 +1,9 @@
 // The session file at a working size: 500 samples x 2,000 axes (200 features of 10 axes),
 // 1 million measured values. Saving it (build the text, encode, write beside and rename) and
 // opening it (read, join records, build the private matrix, merge into the data matrix).
+// Then one feature of 20,000 axes: opening that file against merging it onto itself, where
+// every axis of the file meets its match (the merge should cost no more than about twice the
+// open).
 #include "DataMatrixGlobals.h"
 #include "ProgramState.h"
 #include "basDataInterface.h"
@@ -116,5 +119,72 @@ void BM_Open(benchmark::State& state)
     state.counters["values"] = static_cast<double>(kSamples) * kFeatures * kAxesPerFeature;
 }
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int kWideAxes = 20000;
+
+// One sample of one feature with 20,000 axes, saved once.
+const QString& wideFile()
+{
+    static const QString path = [] {
+        Session& s = session();
+        DIMXClear(false);
+        DISXClear(false);
+        auto staged = std::make_shared<clsSampleNew>();
+        const QString id = DISMIDGetNext(false);
+        staged->setSampleID(id);
+        staged->Sample()->setFileInfo(1, QStringLiteral("wide.txt"));
+        auto feature = std::make_shared<clsFeature>();
+        feature->setFeatureInfo(2, QStringLiteral("Profile"));
+        for (int a = 0; a < kWideAxes; ++a) {
+            auto axis = std::make_shared<clsAxis>();
+            axis->setAxisInfo(2, QStringLiteral("P%1").arg(a));
+            axis->setAxisInfo(3, QStringLiteral("0.000"));
+            axis->setAxisInfo(4, QStringLiteral("0.050"));
+            axis->setAxisInfo(5, QStringLiteral("0.050"));
+            auto actual = std::make_shared<clsActual>();
+            actual->setActualInfo(0, QString::number((a % 100 - 50) / 1000.0, 'f', 4));
+            axis->ActualAdd(actual, id, false);
+            feature->AxisAdd(axis, feature->AxisIDGetNext());
+        }
+        staged->FeatureAdd(feature, staged->FeatureIDGetNext());
+        auto matrix = std::make_shared<clsDataMatrix>();
+        matrix->SampleNewAdd(staged, false);
+        bool noSelection = false;
+        DIMXMerge(*gDataMatrix, *matrix, noSelection);
+        DIDTMUpdateExists();
+        const QString file = QDir(s.dir.path()).filePath(QStringLiteral("wide.vqm"));
+        DIMXSave(file, false);
+        return file;
+    }();
+    return path;
+}
+
+void BM_OpenWide(benchmark::State& state)
+{
+    const QString& file = wideFile();
+    for (auto _ : state) {
+        gProgramState().DataChanged = false;
+        if (!DIMXOpen(file, false, false) || gDataMatrix->SampleCount(false) != 1)
+            state.SkipWithError("open failed");
+    }
+    state.counters["axes"] = kWideAxes;
+}
+BENCHMARK(BM_OpenWide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MergeWideOntoItself(benchmark::State& state)
+{
+    const QString& file = wideFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        gProgramState().DataChanged = false;
+        DIMXOpen(file, false, false);
+        state.ResumeTiming();
+        if (!DIMXOpen(file, false, true) || gDataMatrix->SampleCount(false) != 2 ||
+            gDataMatrix->Feature(gDataMatrix->FeatureKeys().first())->AxisCount(false) != kWideAxes)
+            state.SkipWithError("merge failed");
+    }
+    state.counters["axes"] = kWideAxes;
+}
+BENCHMARK(BM_MergeWideOntoItself)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

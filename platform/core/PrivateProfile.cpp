@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <mutex>
 #include <sys/stat.h>
@@ -250,6 +252,7 @@ void IniFile::SetValue(const QString& section, const QString& key, const QString
         e->value = text;
         e->noEquals = false;
         e->line.clear();
+        e->raw.clear();
         m_modified = true;
         return;
     }
@@ -312,10 +315,33 @@ void IniFile::SetSectionLines(const QString& section, const QStringList& lines)
 
 // ---- file ------------------------------------------------------------------------------
 
+void IniFile::addLine(const QString& line, QByteArray raw)
+{
+    QString header;
+    Entry entry;
+    switch (parseLine(line, &header, &entry)) {
+    case LineKind::Header:
+        m_sections.push_back(Section{header, {}, line, std::move(raw)});
+        return;
+    case LineKind::Key:
+        if (!m_sections.empty()) {
+            entry.raw = std::move(raw);
+            m_sections.back().entries.push_back(std::move(entry));
+            return;
+        }
+        break; // a key before any section is kept but never found
+    case LineKind::Comment: break;
+    }
+    Entry comment = commentEntry(line);
+    comment.raw = std::move(raw);
+    (m_sections.empty() ? m_leading : m_sections.back().entries).push_back(std::move(comment));
+}
+
 void IniFile::Parse(const QString& text)
 {
     m_sections.clear();
     m_leading.clear();
+    m_tail.clear();
     invalidate();
     m_modified = false;
     const QChar* p = text.constData();
@@ -328,29 +354,107 @@ void IniFile::Parse(const QString& text)
         p = eol;
         if (p < end && *p++ == u'\r' && p < end && *p == u'\n')
             ++p; // CR LF
+        addLine(line, QByteArray());
+    }
+}
 
-        QString header;
-        Entry entry;
-        switch (parseLine(line, &header, &entry)) {
-        case LineKind::Header:
-            m_sections.push_back(Section{header, {}, line});
-            break;
-        case LineKind::Key:
-            if (!m_sections.empty()) {
-                m_sections.back().entries.push_back(std::move(entry));
-                break;
-            }
-            [[fallthrough]]; // a key before any section is kept but never found
-        case LineKind::Comment:
-            (m_sections.empty() ? m_leading : m_sections.back().entries).push_back(commentEntry(line));
-            break;
-        }
+namespace {
+
+qsizetype unitSize(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE ? 2 : 1;
+}
+
+qsizetype markSize(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom: return 3;
+    case TextEncoding::Utf16LE: case TextEncoding::Utf16BE: return 2;
+    case TextEncoding::Ansi: break;
+    }
+    return 0;
+}
+
+// The code unit at byte `at` (one byte, or two in the file's byte order).
+char16_t unitAt(const QByteArray& bytes, qsizetype at, TextEncoding encoding)
+{
+    const auto b = [&](qsizetype i) { return static_cast<char16_t>(static_cast<unsigned char>(bytes[i])); };
+    switch (encoding) {
+    case TextEncoding::Utf16LE: return static_cast<char16_t>(b(at) | b(at + 1) << 8);
+    case TextEncoding::Utf16BE: return static_cast<char16_t>(b(at) << 8 | b(at + 1));
+    default: return b(at);
+    }
+}
+
+QString decodeLine(QByteArrayView bytes, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom: return QString::fromUtf8(bytes);
+    case TextEncoding::Utf16LE: return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(bytes);
+    case TextEncoding::Utf16BE: return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(bytes);
+    case TextEncoding::Ansi: break;
+    }
+    return DecodeAnsi(bytes.toByteArray());
+}
+
+// One line's text in the encoding, without a mark.
+QByteArray encodeLine(const QString& text, TextEncoding encoding, bool* lossless)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom: return text.toUtf8();
+    case TextEncoding::Utf16LE: return QStringEncoder(QStringEncoder::Utf16LE)(text);
+    case TextEncoding::Utf16BE: return QStringEncoder(QStringEncoder::Utf16BE)(text);
+    case TextEncoding::Ansi: break;
+    }
+    bool exact = true;
+    QByteArray out = EncodeAnsi(text, &exact);
+    if (!exact)
+        *lossless = false;
+    return out;
+}
+
+QByteArray markOf(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF");
+    case TextEncoding::Utf16LE: return QByteArray("\xFF\xFE");
+    case TextEncoding::Utf16BE: return QByteArray("\xFE\xFF");
+    case TextEncoding::Ansi: break;
+    }
+    return QByteArray();
+}
+
+} // namespace
+
+// Splits the bytes into lines at CR LF, LF or CR code units and keeps each line's bytes with
+// its line end, so a rewrite gives back what it does not change exactly as it was.
+void IniFile::parseBytes(const QByteArray& bytes)
+{
+    Parse(QString());
+    const qsizetype unit = unitSize(m_rawEncoding);
+    qsizetype end = bytes.size();
+    if ((end - markSize(m_rawEncoding)) % unit != 0) {
+        m_tail = bytes.right(1);
+        --end;
+    }
+    for (qsizetype pos = markSize(m_rawEncoding); pos < end;) {
+        qsizetype eol = pos;
+        while (eol < end && unitAt(bytes, eol, m_rawEncoding) != u'\r' && unitAt(bytes, eol, m_rawEncoding) != u'\n')
+            eol += unit;
+        qsizetype next = eol;
+        if (next < end && unitAt(bytes, next, m_rawEncoding) == u'\r')
+            next += unit;
+        if (next < end && unitAt(bytes, next, m_rawEncoding) == u'\n' &&
+            (next == eol || unitAt(bytes, eol, m_rawEncoding) == u'\r'))
+            next += unit;
+        addLine(decodeLine(QByteArrayView(bytes).sliced(pos, eol - pos), m_rawEncoding), bytes.sliced(pos, next - pos));
+        pos = next;
     }
 }
 
 bool IniFile::Load()
 {
-    m_encoding = TextEncoding::Ansi;
+    m_encoding = m_rawEncoding = TextEncoding::Ansi;
     QFile file(m_path);
     if (!file.exists()) {
         Parse(QString());
@@ -365,52 +469,59 @@ bool IniFile::Load()
         Parse(QString());
         return false;
     }
-    m_encoding = DetectTextEncoding(bytes);
-    Parse(DecodeTextFile(bytes));
+    m_encoding = m_rawEncoding = DetectTextEncoding(bytes);
+    parseBytes(bytes);
     return true;
+}
+
+// The document in one encoding: lines as read keep their bytes when the encoding is the one
+// they were read in, every other line is encoded and ended by CR LF.
+QByteArray IniFile::bytesIn(TextEncoding encoding, bool* lossless) const
+{
+    const bool keepRaw = encoding == m_rawEncoding;
+    const QByteArray crlf = encodeLine(QStringLiteral("\r\n"), encoding, lossless);
+    QByteArray out = markOf(encoding);
+    bool open = false; // the last line written has no line end (the file's last line as read)
+    const auto put = [&](const QString& text, const QByteArray& raw) {
+        if (open)
+            out += crlf;
+        if (keepRaw && !raw.isEmpty()) {
+            out += raw;
+            const qsizetype unit = unitSize(encoding);
+            open = !(raw.endsWith(crlf.right(unit)) || raw.endsWith(encodeLine(QStringLiteral("\r"), encoding, lossless)));
+        } else {
+            out += encodeLine(text, encoding, lossless);
+            out += crlf;
+            open = false;
+        }
+    };
+    for (const Entry& e : m_leading)
+        put(e.line, e.raw);
+    for (const Section& s : m_sections) {
+        put(s.line.isEmpty() ? u'[' + s.name + u']' : s.line, s.raw);
+        for (const Entry& e : s.entries)
+            put(!e.line.isEmpty() || e.comment ? e.line : e.key + u'=' + e.value, e.raw);
+    }
+    return keepRaw ? out + m_tail : out;
 }
 
 QByteArray IniFile::ToBytes() const
 {
-    qsizetype size = 0;
-    for (const Entry& e : m_leading)
-        size += e.line.size() + 2;
-    for (const Section& s : m_sections) {
-        size += s.name.size() + s.line.size() + 4;
-        for (const Entry& e : s.entries)
-            size += (e.line.isEmpty() ? e.key.size() + e.value.size() + 1 : e.line.size()) + 2;
-    }
-    QString text;
-    text.reserve(size);
-    const auto endLine = [&] { text += QLatin1StringView("\r\n"); };
-    for (const Entry& e : m_leading) {
-        text += e.line;
-        endLine();
-    }
-    for (const Section& s : m_sections) {
-        if (s.line.isEmpty())
-            text += u'[' + s.name + u']';
-        else
-            text += s.line;
-        endLine();
-        for (const Entry& e : s.entries) {
-            if (!e.line.isEmpty() || e.comment) {
-                text += e.line;
-            } else {
-                text += e.key;
-                text += u'=';
-                text += e.value;
-            }
-            endLine();
-        }
-    }
-    return EncodeTextFile(text, m_encoding);
+    bool lossless = true;
+    const QByteArray bytes = bytesIn(m_encoding, &lossless);
+    if (lossless)
+        return bytes;
+    // Text Windows-1252 lacks: the whole file becomes UTF-8 with its mark.
+    bool unused = true;
+    return bytesIn(TextEncoding::Utf8Bom, &unused);
 }
 
 bool IniFile::Save() const
 {
-    if (!WriteFileReplacing(m_path, ToBytes()))
+    const QByteArray bytes = ToBytes();
+    if (!WriteFileReplacing(m_path, bytes))
         return false;
+    m_encoding = DetectTextEncoding(bytes);
     m_modified = false;
     return true;
 }

@@ -4,7 +4,9 @@
 // reading (and one pair of enclosing quotes), writes keep every other section and key in
 // their order, a missing file or key gives the caller's default. Files are Windows-1252
 // with CR LF (a UTF-8/UTF-16 byte-order mark is honoured on reading, and such a file is
-// written back in its own encoding so nothing is lost). No length limits.
+// written back in its own encoding so nothing is lost; a file that must hold text the code
+// page lacks becomes UTF-8 with a mark). A rewrite keeps the bytes of every line it does not
+// change, line ends and stray bytes included. No length limits.
 //
 // Lines: "[name]" heads a section (text after the "]" is ignored); "key=value" is a key; a
 // line beginning with ";" and a blank line are comments, kept in place and never matched;
@@ -38,11 +40,13 @@ public:
         QString line;
         bool comment = false;
         bool noEquals = false; // a key line without "="
+        QByteArray raw;        // the line's bytes with its line end as read; empty once changed
     };
     struct Section {
         QString name;
         std::vector<Entry> entries;
         QString line; // the header line as read; "[name]" is written when empty
+        QByteArray raw;
     };
 
     IniFile() = default;
@@ -76,7 +80,8 @@ public:
 
     // Whether a setter changed anything since the last Load or successful Save.
     bool Modified() const { return m_modified; }
-    // The encoding Save writes: the file's own when it had a byte-order mark, else Windows-1252.
+    // The encoding Save writes: the file's own when it had a byte-order mark, else Windows-1252
+    // (UTF-8 with a mark once a value holds text Windows-1252 lacks).
     TextEncoding Encoding() const { return m_encoding; }
     // The whole document as Save writes it.
     QByteArray ToBytes() const;
@@ -96,10 +101,15 @@ private:
     std::ptrdiff_t entryIndex(std::size_t sectionPos, const QString& key) const;
     Section& addSection(const QString& name);
     void invalidate() const;
+    void addLine(const QString& line, QByteArray raw);
+    void parseBytes(const QByteArray& bytes);
+    QByteArray bytesIn(TextEncoding encoding, bool* lossless) const;
     QString m_path;
     std::vector<Section> m_sections;
     std::vector<Entry> m_leading; // lines before the first section
-    TextEncoding m_encoding = TextEncoding::Ansi;
+    mutable TextEncoding m_encoding = TextEncoding::Ansi;
+    TextEncoding m_rawEncoding = TextEncoding::Ansi; // the encoding of the lines' raw bytes
+    QByteArray m_tail; // a last byte that completes no character (odd-length UTF-16), kept
     mutable bool m_modified = false;
     // Look-up tables, built on first use and dropped when sections are added or removed.
     mutable bool m_indexed = false;

@@ -10,6 +10,8 @@
 #include "basDataInterfaceFile.h"
 #include "basDataInterfaceMerge.h"
 #include "basVelquor.h"
+#include "SpecState.h"
+#include "clsPrintJobAxis.h"
 #include "clsSampleNew.h"
 #include "clsUtilix.h"
 #include "frmErrorControl.h"
@@ -109,6 +111,33 @@ protected:
         DIMXMerge(*gDataMatrix, *privateMatrix, noSelection);
         DIDTMUpdateExists();
         return id;
+    }
+
+    // Two samples, two features, report information, a picture slot, a multi-line note with a
+    // TAB, "Ø" (in Windows-1252) and a specification part with a place.
+    void buildPlainSession()
+    {
+        for (int s = 0; s < 2; ++s)
+            importFile({{"Hole", {{"X", "1", "0.1", "0.1", QString("1.0%1").arg(s)}, {"Di\tam", "5", "0.05", "0.05", "5.01"}}},
+                        {"Slot", {{"W", "2", "0.2", "0.1", QString("2.1%1").arg(s)}}}},
+                       QString("run%1.txt").arg(s));
+        gDataMatrix->setNoteInfo(4, "first line\r\nsecond\tline");
+        gDataMatrix->Sample("ID2")->setReportInfo(7, "PN-7");
+        gDataMatrix->setImageInfo(5, "[CHI]1,ID1,ID1");
+        gDataMatrix->Feature("ID2")->setFeatureInfo(2, QString::fromUtf8("Slot \u00D85"));
+        auto specFeature = std::make_shared<clsFeature>();
+        specFeature->setFeatureInfo(0, "SPEC");
+        specFeature->setFeatureInfo(2, "Spec feature");
+        bool noSelection = false;
+        const QString fid = gSpecMatrix->FeatureAdd(specFeature, false, false, false, noSelection);
+        auto specAxis = std::make_shared<clsAxis>();
+        specAxis->setAxisInfo(2, "D");
+        gSpecMatrix->Feature(fid)->AxisAdd(specAxis, "ID1");
+        auto place = std::make_shared<clsPrintJobAxis>();
+        place->setAxisInfo(0, fid);
+        specAxis->AxisPlaceAdd(place, specAxis->AxisPlaceIDGetNext());
+        gSpecState().SpecName = "drawing.xml";
+        DIDTMUpdateExists();
     }
 
     // The axis of the first feature with that name whose match ID occurrence is given.

@@ -19,33 +19,6 @@ std::string s(const QString& text)
 
 class FileTextTest : public DataMatrixFileTest {
 protected:
-    // Two samples, two features, report information, a picture slot, a multi-line note with a
-    // TAB, "Ø" (in Windows-1252) and a specification part with a place.
-    void buildPlainSession()
-    {
-        for (int s = 0; s < 2; ++s)
-            importFile({{"Hole", {{"X", "1", "0.1", "0.1", QString("1.0%1").arg(s)}, {"Di\tam", "5", "0.05", "0.05", "5.01"}}},
-                        {"Slot", {{"W", "2", "0.2", "0.1", QString("2.1%1").arg(s)}}}},
-                       QString("run%1.txt").arg(s));
-        gDataMatrix->setNoteInfo(4, "first line\r\nsecond\tline");
-        gDataMatrix->Sample("ID2")->setReportInfo(7, "PN-7");
-        gDataMatrix->setImageInfo(5, "[CHI]1,ID1,ID1");
-        gDataMatrix->Feature("ID2")->setFeatureInfo(2, QString::fromUtf8("Slot \u00D85"));
-        auto specFeature = std::make_shared<clsFeature>();
-        specFeature->setFeatureInfo(0, "SPEC");
-        specFeature->setFeatureInfo(2, "Spec feature");
-        bool noSelection = false;
-        const QString fid = gSpecMatrix->FeatureAdd(specFeature, false, false, false, noSelection);
-        auto specAxis = std::make_shared<clsAxis>();
-        specAxis->setAxisInfo(2, "D");
-        gSpecMatrix->Feature(fid)->AxisAdd(specAxis, "ID1");
-        auto place = std::make_shared<clsPrintJobAxis>();
-        place->setAxisInfo(0, fid);
-        specAxis->AxisPlaceAdd(place, specAxis->AxisPlaceIDGetNext());
-        gSpecState().SpecName = "drawing.xml";
-        DIDTMUpdateExists();
-    }
-
     static QString fixture(const char* name) { return QString(VQ_DATAMATRIX_FIXTURES) + "/" + name; }
 };
 

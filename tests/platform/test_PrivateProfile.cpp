@@ -172,6 +172,55 @@ TEST(PrivateProfile, ByteOrderMarksAreHonouredAndKept)
     EXPECT_EQ(GetPrivateProfileString("s", "K", {}, utf16), QStringLiteral("Ω"));
 }
 
+// UTF-16 little-endian bytes of ASCII text.
+QByteArray utf16le(const char* text)
+{
+    QByteArray out;
+    for (const char* c = text; *c; ++c)
+        out.append(*c).append('\0');
+    return out;
+}
+
+TEST(PrivateProfile, ARewriteKeepsTheBytesOfTheLinesItDoesNotChange)
+{
+    const struct {
+        const char* what;
+        QByteArray before;
+        const char* key;
+        const char* value;
+        QByteArray after;
+    } cases[] = {
+        {"a stray Latin-1 byte in a UTF-8 file", "\xEF\xBB\xBF[S]\r\nname=caf\xE9\r\nk=1\r\n", "k", "2",
+         "\xEF\xBB\xBF[S]\r\nname=caf\xE9\r\nk=2\r\n"},
+        {"a UTF-16 file of odd length", QByteArray("\xFF\xFE", 2) + utf16le("[S]\r\nk=1\r\n") + "\x41",  "k", "2",
+         QByteArray("\xFF\xFE", 2) + utf16le("[S]\r\nk=2\r\n") + "\x41"},
+        {"line ends of every kind and no last one", "[S]\nk=1\ra=x \r\nb=y", "k", "2", "[S]\nk=2\r\na=x \r\nb=y"},
+        {"a key added after a last line without its end", "[S]\nb=y", "n", "1", "[S]\nb=y\r\nn=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QString path = freshPath(QStringLiteral("bytes.ini"));
+        ASSERT_TRUE(vqtest::WriteFile(path, c.before));
+        ASSERT_TRUE(WritePrivateProfileString("S", c.key, c.value, path)) << c.what;
+        EXPECT_EQ(vqtest::ReadFile(path).toHex(' ').toStdString(), c.after.toHex(' ').toStdString()) << c.what;
+    }
+}
+
+TEST(PrivateProfile, TextTheCodePageLacksTurnsTheFileIntoUtf8)
+{
+    const QString path = freshPath(QStringLiteral("unicode.ini"));
+    ASSERT_TRUE(vqtest::WriteFile(path, "[S]\r\nplace=caf\xE9\r\n"));
+    const QString part = QString::fromUtf8("\u90E8\u54C1 \u2300 \u2192");
+    ASSERT_TRUE(WritePrivateProfileString("S", "part", part, path));
+    EXPECT_EQ(vqtest::ReadFile(path), QByteArray("\xEF\xBB\xBF[S]\r\nplace=caf\xC3\xA9\r\npart=") + part.toUtf8() + "\r\n");
+    // And stays so: a later plain write keeps the mark and the text.
+    ASSERT_TRUE(WritePrivateProfileString("S", "n", "1", path));
+    IniFile ini(path);
+    ASSERT_TRUE(ini.Load());
+    EXPECT_EQ(ini.Encoding(), TextEncoding::Utf8Bom);
+    EXPECT_EQ(ini.Value("S", "part"), part);
+    EXPECT_EQ(ini.Value("S", "place"), QString::fromUtf8("caf\u00E9"));
+}
+
 TEST(PrivateProfile, FailedWritesAreReportedAndLeaveTheFile)
 {
     // A folder that cannot exist: its parent is a regular file.
