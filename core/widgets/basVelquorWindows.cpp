@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -88,7 +89,8 @@ QString startFailureText()
     return text;
 }
 
-// The test aid of VQ_CLOSE_AFTER_START: closes each modal dialog as it opens, then, once the
+// The test aid of VQ_CLOSE_AFTER_START: closes each modal dialog as it opens, naming it and its
+// message on the error output so a test sees what a person would have read, then, once the
 // start-up road is done, the main window.
 void closeAfterStartAid(const bool& started)
 {
@@ -96,6 +98,11 @@ void closeAfterStartAid(const bool& started)
     timer->setInterval(100);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, &started] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
+            QStringList texts;
+            for (const QTextEdit* edit : modal->findChildren<QTextEdit*>())
+                texts << edit->toPlainText();
+            std::fprintf(stderr, "Velquor: closing \"%s\": %s\n", qPrintable(modal->windowTitle()),
+                         qPrintable(texts.join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '))));
             modal->close();
             return;
         }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,13 +22,18 @@ bool installCopy(const QString& folder)
     if (!QFile::copy(exe, QDir(folder).filePath("Velquor")))
         return false;
     for (const char* sub : {"Data", "Demo Files"}) {
-        const QString from = QDir(bin).filePath(sub);
-        QDir source(from);
-        for (const QString& dir : QStringList{""} + source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            QDir().mkpath(QDir(folder).filePath(QString(sub) + "/" + dir));
-        for (const QString& dir : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            for (const QString& file : QDir(source.filePath(dir)).entryList(QDir::Files))
-                QFile::copy(source.filePath(dir + "/" + file), QDir(folder).filePath(QString(sub) + "/" + dir + "/" + file));
+        const QDir source(QDir(bin).filePath(sub));
+        const QDir target(QDir(folder).filePath(sub));
+        QDirIterator it(source.path(), QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QDir().mkpath(target.path());
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString to = target.filePath(source.relativeFilePath(from));
+            if (it.fileInfo().isDir())
+                QDir().mkpath(to);
+            else if (!QFile::copy(from, to))
+                return false;
+        }
     }
     return true;
 }
@@ -74,6 +80,12 @@ TEST(VelquorProgram, StartsAndClosingTheMainWindowWritesTheSettingsAndExitsZero)
         const QString text = QString::fromLatin1(vqtest::ReadFile(ini));
         EXPECT_TRUE(text.contains("Version ID=")) << text.toStdString();
         EXPECT_TRUE(text.contains("Folder0=" + QDir(folder).filePath("Demo Files/PC-Dmis"))) << text.toStdString();
+        // The factory form design and project are in place from the first start on.
+        if (run == 1) {
+            EXPECT_TRUE(r.err.contains("Velquor: closing \"Velquor V5 - Template Selection\"")) << r.err.toStdString();
+        }
+        EXPECT_FALSE(r.err.contains("Form Designs -- Not Found")) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("Projects -- Not Found")) << r.err.toStdString();
     }
 }
 

@@ -155,6 +155,20 @@ TEST_F(CTFileTest, SavingRenumbersAndKeepsEachRegionToItsOwnFile)
     EXPECT_EQ(bytes("Notes.VQN"), "[Main]\r\nHeight=1500\r\n");
 }
 
+TEST_F(CTFileTest, ALargeRegionIsWrittenAndReadWhole)
+{
+    name(4, "Notes");
+    const QString caption = QString(120, QChar('x'));
+    for (int i = 0; i < 300; ++i)
+        addRead(QString("CT0=12\tL%1\t").arg(i), 4)->SetCaption(caption + QString::number(i));
+    ASSERT_TRUE(MCCNSettingsINISave(4));
+    ASSERT_GT(bytes("Notes.VQN").size(), 40000);
+    const CTFileControls read = MCCTControlsRead(4, path("Notes.VQN"));
+    ASSERT_EQ(read.Controls.size(), 300u);
+    EXPECT_EQ(read.Controls.back()->Name(), "L299");
+    EXPECT_EQ(read.Controls.back()->Caption(), caption + "299");
+}
+
 TEST_F(CTFileTest, FileNamesMatchIgnoringCase)
 {
     ASSERT_TRUE(write("std.vqh", "[Main]\r\nHeight=700\r\n"));
