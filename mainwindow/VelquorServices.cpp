@@ -4,6 +4,7 @@
 #include "DataMatrixServices.h"
 #include "FormDesignServices.h"
 #include "GridInfo.h"
+#include "ReportServices.h"
 #include "Units.h"
 #include "basDataInterface.h"
 #include "basDataInterfaceFile.h"
@@ -83,6 +84,16 @@ void notYetBuiltInstall()
     DIFileHooks& file = DIFileServices();
     file.OpenXML = [](const QString&, clsDataMatrix&) { return false; };
     file.OpenPPAP = [](const QString&, clsDataMatrix&) { return false; };
+
+    // Report pages: until the canvas's data-field resolver exists, designed controls show their
+    // captions and paths are not shortened.
+    EAServiceHooks& ea = EAServices();
+    ea.DataFieldGet = [](long type, const QString& field, const QString& caption, const QStringList*, bool* isPath) {
+        if (isPath)
+            *isPath = false;
+        return EADataFieldCaption(type, field, caption);
+    };
+    ea.DataFieldShortPath = [](const QString& path, double, double) { return path; };
 }
 
 } // namespace

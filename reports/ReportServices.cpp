@@ -1,10 +1,6 @@
 #include "ReportServices.h"
 
-EAServiceHooks& EAServices()
-{
-    static EAServiceHooks hooks;
-    return hooks;
-}
+EAServiceHooks& EAServices() { return vq::HookTableNamed<EAServiceHooks>("EAServices"); }
 
 QString EADataFieldGet(long controlType, const QString& dataField, const QString& caption,
                        const QStringList* sampleIds, bool* isPath)
@@ -13,6 +9,11 @@ QString EADataFieldGet(long controlType, const QString& dataField, const QString
         *isPath = false;
     if (EAServices().DataFieldGet)
         return EAServices().DataFieldGet(controlType, dataField, caption, sampleIds, isPath);
+    return EADataFieldCaption(controlType, dataField, caption);
+}
+
+QString EADataFieldCaption(long controlType, const QString& dataField, const QString& caption)
+{
     const QString field = dataField.trimmed();
     if (!field.isEmpty() && field.compare(QStringLiteral("[None]"), Qt::CaseInsensitive) != 0)
         return QString();

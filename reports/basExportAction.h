@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 class clsPDFEngine;
@@ -32,6 +33,18 @@ struct EAPPAPCounts {
 
 enum class EAVerification { Unknown, Verified, Rejected };
 
+// One page region of the document: the lines of its file's [Controls] section and its height
+// in twips; an empty slot has no records and height 0.
+struct EARegion {
+    QString path;
+    QStringList records;
+    double height = 0;
+};
+
+// Region slots: 0 All Data header, 1 its footer, 2 PPAP header, 3 its footer, 4 notes, 5 title
+// page, 6 traceability, 7 to 10 the continuation header or footer of slots 0 to 3.
+inline constexpr int kRegionSlots = 11;
+
 struct EAExportRun {
     long FormType = 0;
     bool CancelRequested = false;
@@ -45,6 +58,12 @@ struct EAExportRun {
     double PrintableWidth = 566, PrintableHeight = 736;
     double LeftMargin = 24, TopMargin = 24;
     double ComponentWidth = 11320;
+
+    // The page regions of the current document, and where the grid may go between them: the
+    // header's bottom in points, the footer's top in twips.
+    std::array<EARegion, kRegionSlots> Regions;
+    double HeaderBottom = 0;
+    double FooterTop = 0;
 
     // Logo settings 18 to 20.
     long LogoScale = 0;
