@@ -130,18 +130,19 @@ bool MCCNSettingsINISave(long region)
         const QString path = designPath(region);
         if (path.isEmpty())
             return false;
+        // Without the collection there is nothing to save, and the file must keep its controls.
+        if (!gControls)
+            vq::Raise(vq::errObjectNotSet);
         QStringList lines;
-        if (gControls) {
-            for (const QString& key : gControls->ControlKeys(ctCheckBox)) {
-                const auto control = gControls->Control(key);
-                if (!control || control->Container() != region)
-                    continue;
-                const QString line = MCCNSettingsLineGet(*control);
-                // A control that cannot be written leaves the file as it was rather than lose it.
-                if (line.isEmpty())
-                    vq::Raise(vq::errInvalidCall, QStringLiteral("Control ") + key + QStringLiteral(" cannot be written"));
-                lines << QStringLiteral("CT") + QString::number(lines.size()) + QLatin1Char('=') + line;
-            }
+        for (const QString& key : gControls->ControlKeys(ctCheckBox)) {
+            const auto control = gControls->Control(key);
+            if (!control || control->Container() != region)
+                continue;
+            const QString line = MCCNSettingsLineGet(*control);
+            // A control that cannot be written leaves the file as it was rather than lose it.
+            if (line.isEmpty())
+                vq::Raise(vq::errInvalidCall, QStringLiteral("Control ") + key + QStringLiteral(" cannot be written"));
+            lines << QStringLiteral("CT") + QString::number(lines.size()) + QLatin1Char('=') + line;
         }
         const bool written = lines.isEmpty() ? vq::DeletePrivateProfileSection(kControls, path)
                                              : vq::WritePrivateProfileSection(kControls, lines, path);

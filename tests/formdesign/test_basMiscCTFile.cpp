@@ -153,6 +153,14 @@ TEST_F(CTFileTest, SavingRenumbersAndKeepsEachRegionToItsOwnFile)
         gControls->ControlRemove(key);
     ASSERT_TRUE(MCCNSettingsINISave(4));
     EXPECT_EQ(bytes("Notes.VQN"), "[Main]\r\nHeight=1500\r\n");
+
+    // Before start-up made the collection (or after shutdown) a save must not empty the file.
+    ASSERT_TRUE(write("Notes.VQN", "[Controls]\r\nCT0=12\tKeep\r\n"));
+    gControls.reset();
+    EXPECT_FALSE(MCCNSettingsINISave(4));
+    EXPECT_EQ(bytes("Notes.VQN"), "[Controls]\r\nCT0=12\tKeep\r\n");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("basMisc: MCCNSettingsINISave|91|"));
 }
 
 TEST_F(CTFileTest, ALargeRegionIsWrittenAndReadWhole)
