@@ -16,7 +16,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -301,6 +304,26 @@ int vqEditBox::CellLineCount(const vq::FlexGrid& g, int row, int col, const QStr
     return Utilix().TextBoxLineCount(m_txtLines);
 }
 
+int vqEditBox::BoxLinePixels(const QFont& font) const
+{
+    // Laid out in the measuring box, which lays out lines as the edit box does: a line may be
+    // taller than the font's own height.
+    m_txtLines->setFont(font);
+    m_txtLines->setPlainText(QStringLiteral("A"));
+    QTextDocument* document = m_txtLines->document();
+    const QRectF line = document->documentLayout()->blockBoundingRect(document->firstBlock());
+    return std::max(static_cast<int>(std::ceil(line.height() - 2 * document->documentMargin())),
+                    QFontMetrics(font).height());
+}
+
+long vqEditBox::BoxChrome() const
+{
+    // A multi-line box counts its last line as shown only with one pixel to spare below it.
+    if (m_multiLine)
+        return twY(2 * m_txtMulti->frameWidth() + 2 * m_txtMulti->document()->documentMargin() + 1);
+    return twY(std::max(0, m_txtSingle->sizeHint().height() - m_txtSingle->fontMetrics().height()));
+}
+
 int vqEditBox::EB_FGTextLineCount(vq::FlexGridView* grid, const QString* text, const QFont* font) const
 {
     return vq::Trap(label("EB_FGTextLineCount"), 0, [&] {
@@ -319,7 +342,7 @@ long vqEditBox::EB_FGTextLineHeight(vq::FlexGridView* grid, const QString* text,
         const vq::FlexGrid& g = grid->Grid();
         const QFont f = font ? *font : cellFont(g, g.Row(), g.Col());
         const int lines = std::max(CellLineCount(g, g.Row(), g.Col(), text, &f), 1);
-        return twY(lines * QFontMetrics(f).height());
+        return twY(lines * BoxLinePixels(f));
     });
 }
 
@@ -421,11 +444,12 @@ bool vqEditBox::EB_TextEdit()
 
         QWidget* box = ActiveBox();
         box->setFont(font);
+        m_boxChrome = BoxChrome();
         setBoxColours(box, QColor(), vq::ColorFromLong(g.CellForeColor()));
-        const int alignment = g.CellAlignment();
-        const Qt::Alignment horizontal = alignment >= 3 && alignment <= 5 ? Qt::AlignHCenter
-            : alignment >= 6 && alignment <= 8                             ? Qt::AlignRight
-                                                                           : Qt::AlignLeft;
+        // Where the grid shows the text: a number of the general alignment stands on the right.
+        const Qt::Alignment places[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+        const Qt::Alignment horizontal =
+            places[vq::FlexGridView::HorizontalPlace(g.CellAlignment(), g.TextMatrix(g.Row(), g.Col()))];
         m_txtSingle->setAlignment(horizontal | Qt::AlignVCenter);
         QTextOption option = m_txtMulti->document()->defaultTextOption();
         option.setAlignment(horizontal);
@@ -493,8 +517,11 @@ bool vqEditBox::EB_TextResize(bool firstTime)
         if (n == previous)
             return true;
         const bool over = n > m_maxLines;
-        const long oldH = m_textLines * m_cellLineHeight + m_rowBufferSize;
-        const long newH = n * m_cellLineHeight + m_rowBufferSize;
+        // The box's frame and margins come on top of its lines, or the last line is cut; a
+        // single line takes what the cell has and leaves the row as it is.
+        const long chrome = m_multiLine ? m_boxChrome : 0;
+        const long oldH = m_textLines * m_cellLineHeight + chrome + m_rowBufferSize;
+        const long newH = n * m_cellLineHeight + chrome + m_rowBufferSize;
         const long cellHeight = m_availableHeight; // the cell is its whole merged block
         if (newH < oldH && !over) {
             long h = newH <= m_minRowHeight ? m_minRowHeight : newH;
@@ -504,7 +531,7 @@ bool vqEditBox::EB_TextResize(bool firstTime)
         } else if (newH >= m_availableHeight) {
             long h;
             if (over) {
-                const long cap = m_rowBufferSize + m_maxLines * m_cellLineHeight;
+                const long cap = m_rowBufferSize + m_maxLines * m_cellLineHeight + chrome;
                 h = g.MergeCol(m_editCellCol) ? std::min(cap, newH) + g.RowHeight(m_resizeRow) - cellHeight : cap;
             } else {
                 h = std::max(newH, m_rowMinSize);
@@ -519,7 +546,7 @@ bool vqEditBox::EB_TextResize(bool firstTime)
         const long cellTop = clientY(g, m_block.top);
         const long clientHeight = Utilix().ObjGetWorkArea(grid).Bottom;
         const long space = cellTop + m_availableHeight > clientHeight ? clientHeight - cellTop : m_availableHeight;
-        const long h = std::max(std::min(space, n * m_cellLineHeight), 1L);
+        const long h = std::max(std::min(space, n * m_cellLineHeight + m_boxChrome), 1L);
         const QPoint origin = (parentWidget() == grid ? QPoint(0, 0) : grid->pos()) + grid->viewport()->pos();
         setGeometry(m_leftPx, origin.y() + pxY(cellTop + (space - h) / 2), m_widthPx, std::max(pxY(h), 1));
         FitBox();

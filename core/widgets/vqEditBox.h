@@ -138,6 +138,10 @@ private:
     int ActiveBoxLineCount() const;
     long BlockHeight() const;
     int CellLineCount(const vq::FlexGrid& grid, int row, int col, const QString* text, const QFont* font) const;
+    // Pixels of one line of that font as the edit boxes lay it out.
+    int BoxLinePixels(const QFont& font) const;
+    // Twips the active box needs besides its lines: its frame and inner margins.
+    long BoxChrome() const;
     void KeyDown(QKeyEvent& event, bool& handled);
 
     QPlainTextEdit* m_txtMulti; // txtEditBox(0)
@@ -170,6 +174,7 @@ private:
     long m_minRowHeight = 0;
     QString m_editFontName;
     long m_cellLineHeight = 0;
+    long m_boxChrome = 0;
     long m_gridLineHeight = 0;
     long m_savedBackColor = -1; // the edit cell's own colours (-1: the grid's)
     long m_savedForeColor = -1;

@@ -47,6 +47,9 @@ public:
     // The cell's rectangle in viewport pixels with the scroll position applied (fixed cells
     // stay put); an empty rectangle for a hidden cell.
     QRect CellRect(int row, int col) const;
+    // Where a cell of that alignment code shows its text across: 0 left, 1 centred, 2 right
+    // (the general alignment puts numbers on the right, other texts on the left).
+    static int HorizontalPlace(int alignment, const QString& text);
     // The cell at a viewport pixel; false outside the cells.
     bool CellAt(const QPoint& pixel, int* row, int* col) const;
 

@@ -95,6 +95,13 @@ QString WingdingsStandIn(const QString& text)
 
 } // namespace
 
+int FlexGridView::HorizontalPlace(int alignment, const QString& text)
+{
+    if (alignment >= 0 && alignment < flexAlignGeneral)
+        return alignment / 3;
+    return LooksNumeric(text) ? 2 : 0;
+}
+
 FlexGridView::Mapping FlexGridView::MakeMapping() const
 {
     const FlexGrid& g = m_grid;
@@ -346,15 +353,8 @@ void FlexGridView::PaintText(QPainter& p, const QRect& rect, const QString& text
     const QRect content = rect.adjusted(2, 0, -2, 0);
     if (content.width() <= 0 || content.height() <= 0)
         return;
-    int horizontal; // 0 left, 1 centre, 2 right
-    int vertical;   // 0 top, 1 centre, 2 bottom
-    if (alignment >= 0 && alignment < flexAlignGeneral) {
-        horizontal = alignment / 3;
-        vertical = alignment % 3;
-    } else {
-        horizontal = LooksNumeric(text) ? 2 : 0;
-        vertical = 1;
-    }
+    const int horizontal = HorizontalPlace(alignment, text); // 0 left, 1 centre, 2 right
+    const int vertical = alignment >= 0 && alignment < flexAlignGeneral ? alignment % 3 : 1; // top, centre, bottom
     if (state.font != &font) {
         p.setFont(font.font);
         state.font = &font;

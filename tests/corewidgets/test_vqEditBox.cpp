@@ -13,6 +13,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -278,13 +281,67 @@ TEST_F(EditBoxTest, TheRowGrowsWithTheLinesUpToMaxLines)
     EXPECT_GT(heights[2], heights[1]);
     EXPECT_EQ(heights[3], heights[2]) << "no taller than three lines";
     EXPECT_EQ(heights[5], heights[2]);
-    EXPECT_EQ(editor->EB_FGTextLineHeight(grid) * 3, heights[2]) << "three lines, no buffer";
+    EXPECT_GT(heights[2], editor->EB_FGTextLineHeight(grid) * 3) << "three lines and the box's frame, no buffer";
+    EXPECT_LT(heights[2], editor->EB_FGTextLineHeight(grid) * 4);
     EXPECT_LE(editor->height(), vq::TwipsToPixelsY(heights[2]) + 1);
 
     multi()->setPlainText("one line again");
     EXPECT_EQ(g.RowHeight(8), 240) << "shrinks back to the row minimum";
     editor->EB_TextEditEnd(false);
     EXPECT_EQ(cell(8, 2), "one line again");
+}
+
+// The right-most pixel of dark text between two heights, -1 when none (the grid's lines and
+// the current cell's frame are lighter).
+int inkRight(const QImage& image, int top, int bottom)
+{
+    int right = -1;
+    for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 60)
+                right = std::max(right, x);
+    return right;
+}
+
+// The editor shows the cell as the grid did: every line of a multi-line text in view, and a
+// right-aligned number where it stood.
+TEST_F(EditBoxTest, TheEditorShowsTheCellAsTheGridDoes)
+{
+    vq::FlexGrid& g = grid->Grid();
+    g.setColWidth(2, 3000);
+    g.setRowHeight(11, 540);
+    g.setTextMatrix(11, 2, "first line\r\nsecond line\r\nthird line");
+    edit(11, 2, true, 8);
+    QApplication::processEvents();
+    vqtest::GrabSave(form.get(), "vqEditBox-multi");
+    const QTextCursor end(multi()->document()->lastBlock());
+    EXPECT_EQ(multi()->verticalScrollBar()->maximum(), 0) << "nothing to scroll";
+    EXPECT_LE(multi()->cursorRect(end).bottom(), multi()->viewport()->height()) << "the last line is whole";
+    EXPECT_LE(editor->geometry().bottom(),
+              grid->CellRect(11, 2).translated(grid->viewport()->mapTo(form.get(), QPoint())).bottom())
+        << "the row grew with the editor";
+    editor->EB_TextEditEnd(true);
+
+    editor->setBorderStyle(0); // as the main window has it
+    for (const int alignment : {int(vq::flexAlignGeneral), int(vq::flexAlignRightCenter)}) {
+        SCOPED_TRACE(alignment);
+        g.setRow(12);
+        g.setCol(3);
+        g.setCellAlignment(alignment);
+        g.setTextMatrix(12, 3, "12.500");
+        QApplication::processEvents();
+        const QRect cell = grid->CellRect(12, 3).translated(grid->viewport()->mapTo(form.get(), QPoint()));
+        const int before = inkRight(form->grab().toImage().copy(cell), 0, cell.height());
+        edit(12, 3);
+        QApplication::processEvents();
+        vqtest::GrabSave(form.get(), QString("vqEditBox-number-%1").arg(alignment));
+        const int after = inkRight(form->grab().toImage().copy(cell), 0, cell.height());
+        ASSERT_GT(before, cell.width() / 2) << "the grid shows the number on the right";
+        EXPECT_NEAR(after, before, 3) << "the number stays where the grid showed it";
+        EXPECT_GE(single()->height(), std::min(single()->sizeHint().height(), cell.height() - 1)) << "the box is not cut";
+        EXPECT_EQ(grid->Grid().RowHeight(12), 240) << "a single line leaves the row as it is";
+        editor->EB_TextEditEnd(true);
+    }
 }
 
 TEST_F(EditBoxTest, MultiLineTextIsWrittenWithCrLf)
