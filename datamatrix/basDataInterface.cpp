@@ -2,6 +2,7 @@
 // samples, display texts and value lists, notes, selections and small axis questions.
 
 #include "basDataInterface.h"
+#include "basDataInterfaceGDT.h"
 
 #include "DataMatrixGlobals.h"
 #include "DataNumber.h"
@@ -603,7 +604,12 @@ QStringList DIListSplit(const QString& text)
 QString DIAXGetTypeName(long typeCode, bool symbol)
 {
     return vq::Trap(Label("DIAXGetTypeName"), QString(), [&] {
-        return DIServices().GDTTypeName ? DIServices().GDTTypeName(typeCode, symbol) : QString();
+        for (long i = 0; i < kGDTKeywordCount; ++i) {
+            const GDTKeyword& k = DIGDTKeywords()[i];
+            if (k.TypeCode == typeCode)
+                return symbol ? QString(k.Symbol) : QString::fromLatin1(k.Spellings[0]);
+        }
+        return QString();
     });
 }
 

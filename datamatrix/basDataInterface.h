@@ -44,11 +44,10 @@ struct DIServiceHooks : vq::HookTable {
     vq::Hook<vq::Variant(const std::shared_ptr<clsAxis>& axis, long id, const vq::Variant& sampleIDs)> ColumnStat{*this, "ColumnStat"};
     vq::Hook<vq::Variant(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<clsActual>& actual, long id)> LineStat{*this, "LineStat"};
     // The software template: display name of report item 1-28, the comma-list splitter
-    // (TMListEnum with trim and keep-blank), the GD&T keyword table. Unsets: "", a plain split
-    // at "," with each entry trimmed, "".
+    // (TMListEnum with trim and keep-blank). Unsets: "", a plain split at "," with each entry
+    // trimmed.
     vq::Hook<QString(long item)> ReportItemName{*this, "ReportItemName"};
     vq::Hook<QStringList(const QString& text)> ListEnum{*this, "ListEnum"};
-    vq::Hook<QString(long typeCode, bool symbol)> GDTTypeName{*this, "GDTTypeName"};
     // Merging (template settings): overwrite-on-merge flag of nominal (0), plus (1) and minus (2)
     // tolerance; merging of section title and note (DISNTAction); chart and statistics
     // selection defaults of a new feature (DIMXCHSetDefault, DIMXSTSetDefault).

@@ -228,8 +228,11 @@ QStringList keywordTexts(long settingID)
     long last = -1;
     DICDListEnum(settingID, list, last);
     QStringList out;
-    for (long i = 0; i <= last && i < static_cast<long>(list.size()); ++i)
-        out.push_back(list[static_cast<std::size_t>(i)].TextUpper);
+    // The template names blanks, tabs and line breaks in these lists by control words.
+    for (long i = 0; i <= last && i < static_cast<long>(list.size()); ++i) {
+        const QString& text = list[static_cast<std::size_t>(i)].TextUpper;
+        out.push_back(gUtilix && text.contains(QLatin1Char('{')) ? gUtilix->StrCTLCharactersReplace(text) : text);
+    }
     return out;
 }
 

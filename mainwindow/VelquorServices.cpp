@@ -4,6 +4,7 @@
 #include "DataMatrixServices.h"
 #include "FormDesignServices.h"
 #include "GridInfo.h"
+#include "ImportServices.h"
 #include "ReportServices.h"
 #include "Units.h"
 #include "basDataInterface.h"
@@ -37,22 +38,6 @@ void coreServicesInstall()
     svc.DIMXSaveCIFile = &DIMXSaveCIFile;
     svc.TMInitialize = &TMInitialize;
     svc.TemplateSoftwareType = [] { return TemplateSettings().SoftwareType; };
-    // The data matrix reads report items and comma lists through the loaded template.
-    DIServices().ReportItemName = [](long item) {
-        return item >= 1 && item <= 28 ? TemplateSettings().ReportInfoItems[static_cast<std::size_t>(item)].DisplayName
-                                       : QString();
-    };
-    DIServices().ListEnum = [](const QString& text) {
-        long count = 0;
-        return TMListEnum(text, true, false, false, true, count);
-    };
-    DIDerivedServices().ReportItemKeywords = [](long item) {
-        QStringList words;
-        if (item >= 1 && item <= 28)
-            for (const TemplateMarker& k : TemplateSettings().ReportInfoItems[static_cast<std::size_t>(item)].Keywords)
-                words << k.TextUpper;
-        return words;
-    };
     svc.GridInfoCreate = &GridInfoCreate;
     svc.TemplateSelectionShow = [] {
         frmTemplateSelection dialog;
@@ -67,13 +52,12 @@ void coreServicesInstall()
     };
 }
 
-// What the report pages, the main window's data-bound state, the GD&T table and the import
-// readers would answer once they are built; until then the program does without them.
+// What the report pages, the main window's data-bound state and the import readers would
+// answer once they are built; until then the program does without them.
 void notYetBuiltInstall()
 {
     DIServiceHooks& di = DIServices();
     di.FormClear = [] {};
-    di.GDTTypeName = [](long, bool) { return QString(); };
 
     DIDerivedHooks& derived = DIDerivedServices();
     derived.ImportOverwrite = [] { return false; };
@@ -104,6 +88,7 @@ void VQPRServicesInstall()
     coreServicesInstall();
     DIServicesInstall();
     STServicesInstall();
+    ARServicesInstall();
     FDServicesInstall();
     notYetBuiltInstall();
 

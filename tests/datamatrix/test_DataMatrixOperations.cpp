@@ -361,7 +361,9 @@ TEST_F(DataMatrixTest, KeywordListsAndSmallQuestions)
     EXPECT_EQ(DIFTBPSpecClean("Item|12|Spec A"), "Spec A");
     EXPECT_EQ(DIFTBPSpecClean("Spec|"), "");
     EXPECT_EQ(DIFTBPSpecClean("Spec"), "Spec");
-    EXPECT_EQ(DIAXGetTypeName(14, true), "");
+    EXPECT_EQ(DIAXGetTypeName(14, true), QString(QChar(0x2313)));
+    EXPECT_EQ(DIAXGetTypeName(13, false), "Position");
+    EXPECT_EQ(DIAXGetTypeName(3, true), "");
 
     addSamples({"ID1"});
     EXPECT_TRUE(DIDTMUpdateExists());

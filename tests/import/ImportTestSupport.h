@@ -63,3 +63,37 @@ protected:
     QString folder;
     QStringList errors;
 };
+
+#include "DataMatrixGlobals.h"
+#include "SpecState.h"
+#include "basDataInterface.h"
+#include "clsActual.h"
+#include "clsAddRemoveFiles.h"
+#include "clsAxis.h"
+#include "clsDataMatrix.h"
+#include "clsFeature.h"
+#include "clsSample.h"
+#include "clsSampleNew.h"
+
+// An import test with a template and an import engine whose report text is the given lines.
+class ImportEngineTest : public ImportTest {
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        gSpecState() = SpecState{};
+        DIServices() = DIServiceHooks{};
+        DISMIDGetNext(true);
+        DIMXClear(false);
+        engine.setHeading("report.txt");
+    }
+    void TearDown() override
+    {
+        DIServices() = DIServiceHooks{};
+        ImportTest::TearDown();
+    }
+    // The lines joined by CR LF, prepared as the import prepares a file's text.
+    void setLines(const QStringList& lines) { ASSERT_TRUE(engine.AR_DSInitialize(lines.join("\r\n"))); }
+
+    clsAddRemoveFiles engine;
+};

@@ -1,0 +1,193 @@
+#pragma once
+// The engine of the import window "Add Remove Files", without the window: the report text of
+// the file being read and the line engine that walks it, the staged sample and the private
+// matrix the readers build into, the warning list, and the feature and axis builder with its
+// GD&T, bonus and manual-entry rules. Text in, a staged sample out; the window drives it.
+//
+// The line engine keeps no copy of the report: it walks the one text through a 1-based cursor
+// that, after any cursor operation, points at the first character of a line (0: past the end
+// or no line). Lines end in CR LF.
+//
+// Every procedure traps its own errors ("frmAddRemoveFiles: <name>") and returns false, "" or
+// 0 (the cursor procedures also set the cursor to 0, which ends any line walk).
+
+#include "Variant.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class clsAxis;
+class clsDataMatrix;
+class clsFeature;
+class clsSampleNew;
+
+// Line kinds of the report line engine.
+enum enLineType : long {
+    LT_None = 0,
+    LT_Axis = 1,
+    LT_BOMMarker = 2,
+    LT_MeasHeader = 3,
+    LT_FeatureDivider = 4,
+    LT_BlankLine = 5,
+    LT_Text = 6,
+    LT_PageDivider = 7,
+    LT_EOFMarker = 8,
+    LT_StripChars = 9,
+    LT_SkipLine = 12,
+};
+
+// Text-line kinds: the number of the template line marker a text line starts with.
+enum enTextLineType : long {
+    TL_None = 0,
+    TL_Characteristic = 1,
+    TL_Feature = 2,
+    TL_MEAxis = 3,
+    TL_SectionTitle = 4,
+    TL_SectionNote = 5,
+    TL_Note = 6,
+};
+
+class clsAddRemoveFiles {
+public:
+    clsAddRemoveFiles();
+    ~clsAddRemoveFiles();
+
+    // ---- state of one run ----------------------------------------------------------------
+    // The heading the next warnings are grouped under (the file's name with extension).
+    void setHeading(const QString& heading) { m_heading = heading; }
+    const QString& Warnings() const { return m_warnings; }
+    const QString& ReportText() const { return m_text; }
+    long ReportLength() const { return static_cast<long>(m_text.size()); }
+    // The staged sample of the file being read (a new one when none is set) and the private
+    // matrix of the import (made on first use).
+    std::shared_ptr<clsSampleNew> StagedSample();
+    void setStagedSample(std::shared_ptr<clsSampleNew> sample);
+    std::shared_ptr<clsDataMatrix> PrivateMatrix();
+    // Everything that lasts for one report text: page-divider state, pending GD&T, balloon-item
+    // memory. The column map lasts across files.
+    void ReportStateReset();
+
+    // ---- import services -----------------------------------------------------------------
+    // Adds a warning under the current heading; ".END" lines are ignored.
+    bool AR_MsgWarning(const QString& text);
+    // The sample ID for the file being read: "ID1" while a specification loads, else the next
+    // free sample ID.
+    QString AR_SMGetID();
+    // Prepares a text (line ends, replace rules, per-type preparation, trailing blanks) and
+    // makes it the report text.
+    bool AR_DSInitialize(const QString& text);
+    long RowOffset() const { return m_rowOffset; }
+    // Prepares the text and runs the reader of the template's software type; false when the
+    // staged sample may not be kept (an empty text adds "File contains no data.").
+    bool AR_DSAdd(const QString& text);
+
+    // ---- readers -------------------------------------------------------------------------------
+    bool AR_DSAddPCDmis();
+    // A characteristic line that continues the number a feature name ends in is joined to it.
+    bool AR_ParseFeaturePCDCharCR(QString& line, clsFeature& feature);
+
+    // ---- line engine -----------------------------------------------------------------------
+    QString AR_LineCurrent(long& cursor) const;
+    QString AR_LineDown(long& cursor) const;
+    QString AR_LineUp(long& cursor, long& count) const;
+    static bool AR_LineMatch(const QString& line, const QString& keyword, long length);
+    long AR_LineType(const QString& line, bool startSearch, long& axisKind, long& axisIndex, long cursor);
+    long AR_LineTypeText(QString& line, bool strip) const;
+    bool AR_LineIsBOMMarker(const QString& line) const;
+    bool AR_LineIsSkipLine(const QString& line) const;
+    bool AR_LineIsFeatureDivider(const QString& line) const;
+    bool AR_LineIsPageDivider(const QString& line) const;
+    bool AR_LineIsEndOfFileMarker(const QString& line) const;
+    bool AR_LineIsSLChar(const QString& line) const;
+    bool AR_LineIsBlankLine(const QString& line) const;
+    bool AR_LineIsMeasHeader(const QString& line) const;
+    bool AR_LineIsAxis(const QString& line, long& axisKind, long& axisIndex, long cursor) const;
+    bool AR_StringIsAxis(const QString& text, long& axisKind, long& axisIndex) const;
+    static QStringList AR_StringSplit(const QString& text, const QString& delimiter, long limit, long& compare,
+                                      long removeCommas, long removeDots);
+    long AR_LineBPItemType(QString& line, bool strip) const;
+    long AR_DSMeasStart(long cursor);
+    long AR_DSTPGetInfo();
+    bool AR_DSTPAnalyze(long start, long end);
+    // In every double-quoted part the information delimiter becomes "~"; then the quotes go.
+    bool AR_ParsePCDmisDescriptionClean(QString& line) const;
+
+    // ---- feature and axis builder -----------------------------------------------------------
+    bool AR_ParseMeasHeader(const QString& line, bool rangeMode);
+    bool AR_ParseAxisSL(const QString& line, clsFeature& feature, long& axisKind, long& axisIndex,
+                        const QString& bonusText);
+    bool AR_ParseAxisInfoSet(const QString& strAxisLine, clsAxis& clsAxisTarget, long enAxisType,
+                             long& intAxisIndex) const;
+    bool AR_ParseFeature(const QString& line, clsFeature& feature);
+    bool AR_ParseCharacteristic(const QString& line, clsFeature& feature);
+    QString AR_DSFeatureAdd(std::shared_ptr<clsFeature> feature, QString& previousID, bool hasCharacteristic,
+                            bool toPrevious);
+    QString AR_DSFeatureAddPrevious(clsFeature& feature, QString& previousID);
+    bool AR_ParseNote(const QString& text);
+    bool AR_ParseSectionTitle(const QString& text);
+    bool AR_ParseSectionNote(const QString& text);
+    bool AR_SectionTNAdd(clsFeature& feature);
+    bool AR_ParseBPItem(const QString& text, clsFeature& feature, long textKind, bool noStore);
+    bool AR_ParseAxisNomAsPTol(clsAxis& axis);
+    bool AR_ParseAxisNomAsEmpty(clsAxis& axis);
+    bool AR_ParseAxisUnilateralasZero(clsAxis& axis, const QString& axisName);
+    bool AR_ParseAxisDevAsMeas(clsAxis& axis, const QString& sampleID);
+    bool AR_ParseAxisProfileRelated(clsFeature& feature);
+    bool AR_ParseFeatureCleanUnitsCR(clsFeature& feature, bool units);
+    bool AR_RIExtract(long start, long end, bool keyNamesOnly);
+    // PC-DMIS: the pending GD&T type of a dimension named in a feature line.
+    bool AR_ParseFeaturePCDName(const QString& line, clsFeature& feature);
+
+    // ---- GD&T, bonus and manual-entry lines --------------------------------------------------
+    bool AR_ParseGDT(clsFeature& feature, const QString& gdtText, long typeCode, bool keyword, bool isCharacteristic,
+                     QString& item);
+    bool AR_ParseAxisGDTInfo(clsAxis& axis, bool force);
+    bool AR_ParseAxisGDTBonus(clsAxis& axis, const QString& sampleID);
+    bool AR_ParseMEAxis(const QString& line, bool fromBalloon);
+
+    // The pending GD&T of the current block (only its first text is kept until the reader
+    // empties it).
+    struct PendingGDT {
+        QString Text;
+        long Type = 0;
+        bool Keyword = false;
+        void Clear() { *this = PendingGDT{}; }
+    };
+    PendingGDT CharacteristicGDT, FeatureGDT;
+    long PCDPendingType = 0;
+    QString PCDPendingTypeName;
+    double MeasureMaxPendingBonus[2] = {0, 0};
+    QString CappsPendingMMC;
+    // Balloon items of the current characteristic.
+    QStringList BalloonMemory;
+    // IDs of the extra basic axes of an MCosmos position.
+    QStringList MCosmosBasicAxisIDs;
+
+private:
+    bool isAxisUpper(const QString& upper, long& axisKind, long& axisIndex) const;
+    bool isMeasHeaderUpper(const QString& upper) const;
+    bool isBlankUpper(const QString& upper) const;
+    bool isFeatureDividerUpper(const QString& upper) const;
+    bool isPageDividerUpper(const QString& upper) const;
+    bool isEndOfFileUpper(const QString& upper) const;
+    bool isSkipLineUpper(const QString& upper) const;
+    bool isStripCharsUpper(const QString& upper) const;
+    bool isBOMMarkerUpper(const QString& upper) const;
+    QString withoutInfoDelimiters(const QString& upper) const;
+    void valueWordSet(clsAxis& axis, clsFeature& feature, const QString& sampleID, long header, const QString& word,
+                      const QString& line, long wordEnd, bool& bonusColumn);
+    void axisWordSet(clsAxis& axis, clsFeature& feature, long header, QString word, long axisKind, long axisIndex,
+                     QString& bonus);
+    void axisFinish(const std::shared_ptr<clsAxis>& axis, clsFeature& feature, const QString& sampleID);
+
+    QString m_text;
+    QString m_heading;
+    QString m_warnings;
+    std::shared_ptr<clsSampleNew> m_staged;
+    std::shared_ptr<clsDataMatrix> m_private;
+    bool m_pageDivider = false;
+    long m_pageDividerCount = 0;
+    long m_rowOffset = 0;
+};

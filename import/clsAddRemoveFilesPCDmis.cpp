@@ -1,0 +1,174 @@
+// The PC-DMIS text report reader: a head, then one block per feature (name and characteristic
+// lines, then axis lines under the words of a measurement header line).
+#include "clsAddRemoveFiles.h"
+
+#include "ImportInternal.h"
+#include "RuntimeError.h"
+#include "basTemplate.h"
+#include "clsFeature.h"
+#include "clsSampleNew.h"
+
+using ar::Label;
+
+namespace {
+
+// The state of the block walk.
+struct Block {
+    std::shared_ptr<clsFeature> feature = std::make_shared<clsFeature>();
+    QString collected;
+    bool axes = false, characteristic = false, featureLine = false, section = false;
+    bool collecting = false; // collected holds at least one line
+    void collect(const QString& line)
+    {
+        collected += (collecting ? ar::kCrLf : QString()) + line;
+        collecting = true;
+    }
+};
+
+} // namespace
+
+bool clsAddRemoveFiles::AR_ParseFeaturePCDCharCR(QString& line, clsFeature& feature)
+{
+    return vq::Trap(Label("AR_ParseFeaturePCDCharCR"), false, [&] {
+        const QString name = feature.FeatureInfo(2).ToString();
+        if (line.isEmpty() || name.isEmpty() || !line.at(0).isDigit() || !name.back().isDigit())
+            return false;
+        feature.setFeatureInfo(2, name + QLatin1Char('.') + line);
+        return true;
+    });
+}
+
+bool clsAddRemoveFiles::AR_DSAddPCDmis()
+{
+    return vq::Trap(Label("AR_DSAddPCDmis"), false, [&] {
+        const TemplateSettingsRecord& t = TemplateSettings();
+        const bool ranges = t.CMHeaderRangeUse == 1;
+        if (ranges)
+            AR_ParseMeasHeader(QString(), true);
+        const long start = AR_DSTPGetInfo();
+        if (start == 0)
+            return false;
+
+        QString previousID;
+        Block block;
+        const auto close = [&] {
+            if (block.axes) {
+                if (!block.characteristic && !block.featureLine && !previousID.isEmpty())
+                    AR_DSFeatureAddPrevious(*block.feature, previousID);
+                else
+                    previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+            } else {
+                if (block.section && !previousID.isEmpty())
+                    if (const std::shared_ptr<clsFeature> previous = StagedSample()->Feature(previousID))
+                        AR_SectionTNAdd(*previous);
+                if (!block.collected.trimmed().isEmpty())
+                    AR_MsgWarning(block.collected);
+            }
+            FeatureGDT.Clear();
+            MeasureMaxPendingBonus[1] = 0;
+            PCDPendingType = 0;
+            block = Block{};
+        };
+
+        long cursor = start;
+        QString line = AR_LineCurrent(cursor);
+        while (true) {
+            long axisKind = 0, axisIndex = -1;
+            long kind = cursor == 0 ? static_cast<long>(LT_EOFMarker) : AR_LineType(line, false, axisKind, axisIndex, cursor);
+            const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
+            bool closes = false;
+            if (kind == LT_FeatureDivider && !block.axes && (block.featureLine || block.characteristic) &&
+                line.trimmed().isEmpty())
+                kind = LT_BlankLine;
+            else if (kind == LT_FeatureDivider || kind == LT_EOFMarker)
+                closes = true;
+            if (kind == LT_MeasHeader && !ranges)
+                AR_ParseMeasHeader(line, false);
+            if (block.axes && kind != LT_Axis && !ignored)
+                closes = true;
+            if (closes)
+                close();
+            if (kind == LT_EOFMarker)
+                break;
+
+            bool collect = kind != LT_StripChars;
+            if (kind == LT_Axis) {
+                AR_ParseAxisSL(line, *block.feature, axisKind, axisIndex, QString());
+                block.axes = true;
+            } else if (kind == LT_Text) {
+                QString text = line;
+                long textKind = AR_LineTypeText(text, true);
+                QString items = text;
+                long balloon = 0;
+                if (textKind == TL_Characteristic || textKind == TL_Feature) {
+                    balloon = AR_LineBPItemType(items, true);
+                    if (balloon == 1)
+                        AR_ParseBPItem(items, *block.feature, textKind, false);
+                    else if (balloon == 2)
+                        textKind = TL_MEAxis;
+                }
+                switch (textKind) {
+                case TL_Characteristic:
+                    if (block.featureLine && t.FeatNameRemoveCR == 1 && AR_ParseFeaturePCDCharCR(text, *block.feature))
+                        break;
+                    if (block.feature->FeatureInfo(11).ToString().isEmpty()) {
+                        CharacteristicGDT.Clear();
+                        MeasureMaxPendingBonus[0] = 0;
+                        BalloonMemory.clear();
+                        if (balloon == 1)
+                            AR_ParseBPItem(items, *block.feature, TL_Characteristic, true);
+                    }
+                    AR_ParseCharacteristic(text, *block.feature);
+                    block.characteristic = true;
+                    break;
+                case TL_Feature:
+                    AR_ParseFeature(text, *block.feature);
+                    block.featureLine = true;
+                    break;
+                case TL_MEAxis:
+                    AR_ParseMEAxis(balloon == 2 ? items : text, balloon == 2);
+                    block.section = false;
+                    collect = false;
+                    break;
+                case TL_SectionTitle:
+                    AR_ParseSectionTitle(text);
+                    break;
+                case TL_SectionNote:
+                    AR_ParseSectionNote(text);
+                    block.section = true;
+                    break;
+                case TL_Note:
+                    AR_ParseNote(text);
+                    collect = false;
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (collect)
+                block.collect(line);
+            line = AR_LineDown(cursor);
+        }
+        return true;
+    });
+}
+
+bool clsAddRemoveFiles::AR_DSAdd(const QString& text)
+{
+    return vq::Trap(Label("AR_DSAdd"), false, [&] {
+        AR_DSInitialize(text);
+        if (m_text.isEmpty()) {
+            AR_MsgWarning(QStringLiteral("File contains no data."));
+            return false;
+        }
+        ReportStateReset();
+        switch (TemplateSettings().SoftwareType) {
+        case 0:
+            return AR_DSAddPCDmis();
+        default:
+            // The other readers come with their own report formats.
+            vq::Raise(vq::errInvalidCall, QStringLiteral("No reader for software type ") +
+                                              QString::number(TemplateSettings().SoftwareType));
+        }
+    });
+}
