@@ -2,6 +2,7 @@
 
 #include "basExportPages.h"
 
+#include <QMap>
 #include <QPdfDocument>
 #include <QRegularExpression>
 
@@ -377,4 +378,51 @@ TEST_F(DocumentPages, AComposedReportReadsBackPageByPage)
     const QString notes = doc.getAllText(3).text();
     EXPECT_TRUE(notes.contains("handling error"));
     EXPECT_FALSE(notes.contains("PN-4471-B")); // notes pages carry no header
+}
+
+// The factory form designs as shipped, with a resolver that answers their fields: every page
+// has its header and footer, the notes and traceability pages follow, nothing is reported.
+// The PDFs stay in the build folder ("look") to be looked at.
+TEST_F(DocumentPages, FactoryFormDesignsComposeWithoutErrors)
+{
+    gProgramState().SettingsFolder[0] = qEnvironmentVariable("VQ_BIN_DIR") + "/Data/Default/Form Designs";
+    const QMap<QString, QString> values = {
+        {"FI07", "PN-4471-B"},       {"FI08", "Pump housing"},  {"FI11", "Harrow Precision, Bay 3"},
+        {"FI15", "J. Okafor"},       {"FI17", "12/30/2026"},    {"FI19", "CMM 2 (bridge)"},
+        {"FI21", "Harrow Precision"}, {"FI22", "HP-0042"},       {"UR01", "Quality Engineer"},
+        {"CI01", "Harrow Precision Ltd, Unit 4, Mill Lane"}};
+    EAServices().DataFieldGet = [&](long type, const QString& field, const QString& caption, const QStringList*, bool*) {
+        if (field == "[Notes General]")
+            return QString("Bore diameters measured at 20 degrees C.");
+        if (field == "[Notes Traceability]")
+            return QString("Gauge calibration certificate C-2211, valid to 06/2027.");
+        const QString code = EADataFieldCode(field);
+        return values.contains(code) ? values.value(code) : EADataFieldCaption(type, field, caption);
+    };
+    const QString folder = qEnvironmentVariable("VQ_BIN_DIR") + "/../look";
+    QDir().mkpath(folder);
+    for (const QString form : {"AIAG CFG-1003 4thEd - Portrait", "AIAG CFG-1003 4thEd - Landscape"}) {
+        EARunReset();
+        EARun().DocumentName = form;
+        PagedGrid grid(2);
+        const QString path = folder + "/" + form + ".pdf";
+        ASSERT_TRUE(EA_PDFInitialize(path, false));
+        ASSERT_TRUE(EA_DocPages(form, &grid));
+        ASSERT_TRUE(EA_DocPageNumbersAdd());
+        ASSERT_TRUE(EA_DocEnd());
+        EXPECT_TRUE(EARun().ErrorText.isEmpty()) << EARun().ErrorText.toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+
+        QPdfDocument doc;
+        ASSERT_EQ(doc.load(path), QPdfDocument::Error::None);
+        ASSERT_EQ(doc.pageCount(), 4) << form.toStdString();
+        for (int page = 0; page < 2; ++page) {
+            const QString text = doc.getAllText(page).text();
+            EXPECT_TRUE(text.contains("DIMENSIONAL RESULTS")) << form.toStdString();
+            EXPECT_TRUE(text.contains("PN-4471-B"));
+            EXPECT_EQ(text.count(QString("Page %1 of 4").arg(page + 1)), 2); // header and footer
+        }
+        EXPECT_TRUE(doc.getAllText(2).text().contains("Bore diameters"));
+        EXPECT_TRUE(doc.getAllText(3).text().contains("C-2211"));
+    }
 }
