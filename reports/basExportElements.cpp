@@ -43,18 +43,18 @@ public:
     long whole(int i, long missing = 0) const { return long(std::lround(number(i, double(missing)))); }
     bool flag(int i) const { return text(i).trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0; }
 
-    long backColor() const { return whole(efBackColor, kWhite); }
-    long foreColor() const { return whole(efForeColor, 0); }
-    bool border() const { return whole(efBorderStyleSM, 0) == 1; }
-    bool transparent() const { return whole(efBackStyle, 0) == 1; }
-    QString name() const { return text(efName); }
+    long backColor() const { return whole(cnBackColor, kWhite); }
+    long foreColor() const { return whole(cnForeColor, 0); }
+    bool border() const { return whole(cnBorderStyleSM, 0) == 1; }
+    bool transparent() const { return whole(cnBackStyle, 0) == 1; }
+    QString name() const { return text(cnName); }
 
     void applyFont(clsPDFEngine& pdf) const
     {
-        const QString font = text(efFontName).trimmed();
-        const double size = number(efFontSize, 8);
-        pdf.PDFPAGE_SetActiveFont(font.isEmpty() ? QStringLiteral("Courier") : font, flag(efFontBold),
-                                  flag(efFontItalic), flag(efFontUnderline), flag(efFontStrikethrough),
+        const QString font = text(cnFontName).trimmed();
+        const double size = number(cnFontSize, 8);
+        pdf.PDFPAGE_SetActiveFont(font.isEmpty() ? QStringLiteral("Courier") : font, flag(cnFontBold),
+                                  flag(cnFontItalic), flag(cnFontUnderline), flag(cnFontStrikethrough),
                                   size > 0 ? size : 8);
     }
 
@@ -97,10 +97,10 @@ Placement place(const Element& e, double regionTop, double regionHeight)
 {
     const EAExportRun& run = EARun();
     Placement p;
-    p.box.x = EATwipsToPoints(e.number(efLeft) + e.number(efPDFOffLeft));
-    p.box.y = EATwipsToPoints(regionTop) + EATwipsToPoints(e.number(efTop) + e.number(efPDFOffTop));
-    p.box.w = EATwipsToPoints(e.number(efWidth) + e.number(efPDFOffWidth));
-    p.box.h = EATwipsToPoints(e.number(efHeight) + e.number(efPDFOffHeight));
+    p.box.x = EATwipsToPoints(e.number(cnLeft) + e.number(cnPDFOffLeft));
+    p.box.y = EATwipsToPoints(regionTop) + EATwipsToPoints(e.number(cnTop) + e.number(cnPDFOffTop));
+    p.box.w = EATwipsToPoints(e.number(cnWidth) + e.number(cnPDFOffWidth));
+    p.box.h = EATwipsToPoints(e.number(cnHeight) + e.number(cnPDFOffHeight));
     p.top = EATwipsToPoints(regionTop);
     p.height = EATwipsToPoints(regionHeight);
     p.width = EATwipsToPoints(run.ComponentWidth);
@@ -143,7 +143,7 @@ bool drawLine(clsPDFEngine& pdf, const Element& e, const Placement& p)
     if (x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0)
         return false;
     const EAExportRun& run = EARun();
-    strokeColour(pdf, e.whole(efBackColor, 0));
+    strokeColour(pdf, e.whole(cnBackColor, 0));
     pdf.PDFPAGE_MoveTo(x1 + run.LeftMargin, y1 + run.TopMargin);
     pdf.PDFPAGE_LineTo(x2 + run.LeftMargin, y2 + p.top + run.TopMargin);
     pdf.PDFPAGE_Stroke();
@@ -153,13 +153,13 @@ bool drawLine(clsPDFEngine& pdf, const Element& e, const Placement& p)
 void drawShape(clsPDFEngine& pdf, const Element& e, const Box& b)
 {
     const bool border = e.border();
-    const bool outlineOnly = e.whole(efFillStyle) == 1;
+    const bool outlineOnly = e.whole(cnFillStyle) == 1;
     if (outlineOnly && !border)
         return;
     if (border)
         strokeColour(pdf, e.foreColor());
     fillColour(pdf, e.backColor());
-    switch (e.whole(efShape)) {
+    switch (e.whole(cnShape)) {
     case 1:
         pdf.PDFPAGE_Ellipse(b.x, b.y, b.x + b.w, b.y + b.h);
         break;
@@ -313,8 +313,8 @@ void drawTextElement(clsPDFEngine& pdf, const Element& e, const QStringList& rec
 
     EAExportRun& run = EARun();
     const Box t = textBox(e, type, b);
-    const long alignment = e.whole(efAlignment);
-    const QString field = e.text(efDataField).trimmed();
+    const long alignment = e.whole(cnAlignment);
+    const QString field = e.text(cnDataField).trimmed();
     const QString code = EADataFieldCode(field);
     const auto show = [&](const QString& text, std::optional<long> colour = {}) {
         return drawText(pdf, e, t, alignment, centreVertically, text, colour);
@@ -363,9 +363,9 @@ void drawTextElement(clsPDFEngine& pdf, const Element& e, const QStringList& rec
     }
     const bool withSamples = run.PrintRelativePFInfo && gProgramState().DataExists;
     bool isPath = false;
-    QString text = EADataFieldGet(type, e.text(efDataField), e.text(efCaption),
+    QString text = EADataFieldGet(type, e.text(cnDataField), e.text(cnCaption),
                                   withSamples ? &run.DocumentSampleIds : nullptr, &isPath);
-    const long maxLength = e.whole(efMaxLength);
+    const long maxLength = e.whole(cnMaxLength);
     if (maxLength > 0)
         text = text.left(maxLength);
     if (isPath)
@@ -413,14 +413,14 @@ void drawImage(clsPDFEngine& pdf, const Element& e, Box b)
                                                                           : "Unknown.jpg";
         path = QDir(state.DataFolder).filePath(QLatin1String(file));
     } else {
-        QString field = e.text(efDataField).trimmed();
+        QString field = e.text(cnDataField).trimmed();
         if (namesAFile(field) && !plainName(field)) {
             EA_EXErrorMsg(run.DocumentName, QStringLiteral("Invalid image file name: ") + field);
             return;
         }
         bool isPath = false;
         const bool withSamples = run.PrintRelativePFInfo && state.DataExists;
-        const QString name = EADataFieldGet(ctImage, e.text(efDataField), e.text(efCaption),
+        const QString name = EADataFieldGet(ctImage, e.text(cnDataField), e.text(cnCaption),
                                             withSamples ? &run.DocumentSampleIds : nullptr, &isPath);
         if (name.trimmed().isEmpty())
             return;
@@ -436,7 +436,7 @@ void drawImage(clsPDFEngine& pdf, const Element& e, Box b)
         if (field.startsWith(QLatin1String("[CB]"), Qt::CaseInsensitive))
             field = field.mid(4);
         if (EADataFieldCode(field).startsWith(QLatin1String("IM"), Qt::CaseInsensitive))
-            keepAspect = e.whole(efFillStyle) != 0;
+            keepAspect = e.whole(cnFillStyle) != 0;
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix == QLatin1String("emf") || suffix == QLatin1String("wmf"))
             keepAspect = true;
@@ -486,7 +486,7 @@ bool EA_DocPageCNAdd(const QStringList& record, long controlType, double regionT
             return false;
         switch (controlType) {
         case ctLabel:
-        case ctMultiLine:
+        case ctMultiLineText:
         case ctText:
             drawTextElement(pdf, e, record, controlType, lastIndex, *b, centreVertically, overrideText);
             break;
@@ -509,7 +509,7 @@ bool EA_DocPageCNFill(const DeferredPageField& field)
     return vq::Trap(kLabel + QStringLiteral("EA_DocPageCNFill"), false, [&] {
         clsPDFEngine& pdf = EAPDF();
         const Element e(field.record);
-        const long code = codeNumber(EADataFieldCode(e.text(efDataField)));
+        const long code = codeNumber(EADataFieldCode(e.text(cnDataField)));
         FieldText shown;
         if (code == 2)
             shown.text = QStringLiteral("Page ") + QString::number(field.page) + QStringLiteral(" of ") +
@@ -517,7 +517,7 @@ bool EA_DocPageCNFill(const DeferredPageField& field)
         else
             shown = ppapCountText(code, field.page);
         const Box t{field.x, field.y, field.width, field.height};
-        drawText(pdf, e, t, e.whole(efAlignment), false, shown.text, shown.colour);
+        drawText(pdf, e, t, e.whole(cnAlignment), false, shown.text, shown.colour);
         return true;
     });
 }

@@ -9,29 +9,14 @@
 // border, "Courier" 8 and black text.
 
 #include "basExportAction.h"
+#include "clsControl.h"
 
 #include <QString>
 #include <QStringList>
 
-enum enControlType : long {
-    ctCheckBox = 10,
-    ctImage = 11,
-    ctLabel = 12,
-    ctLine = 13,
-    ctMultiLine = 14,
-    ctShape = 15,
-    ctText = 16,
-};
-
-// Field indexes of an element record.
-enum EAElementField : int {
-    efType = 0, efName = 1, efLeft = 2, efTop = 3, efWidth = 4, efHeight = 5, efVisible = 6,
-    efPrintable = 7, efDataField = 8, efAlignment = 9, efBackColor = 10, efBackStyle = 11,
-    efBorderStyleSM = 13, efFontName = 15, efFontSize = 16, efFontBold = 17, efFontItalic = 18,
-    efFontStrikethrough = 19, efFontUnderline = 20, efForeColor = 21, efMaxLength = 22,
-    efFillStyle = 24, efPDFOffHeight = 25, efPDFOffLeft = 26, efPDFOffTop = 27, efPDFOffWidth = 28,
-    efShape = 29, efCaption = 32,
-};
+// Index 0 of an element record: the control type (enControlType); 1 to 32 are the info
+// positions of a page-region line (enCNInfoPos).
+inline constexpr int kElementType = 0;
 
 // The writer's alignments (0 left, 1 centre, 2 right; 0 top, 1 centre, 2 bottom) of an
 // alignment code: units digit 0 left, 1 right, 2 centre; tens digit 0 or 1 top, 2 middle,

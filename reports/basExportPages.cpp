@@ -258,10 +258,10 @@ bool EA_DocPageCTAdd(const QStringList& records, double top, double height)
                 if (!recordFields(line, fields, type))
                     continue;
                 const bool firstPass = type == ctLabel || type == ctLine || type == ctShape;
-                const bool secondPass = type == ctCheckBox || type == ctImage || type == ctMultiLine || type == ctText;
+                const bool secondPass = type == ctCheckBox || type == ctImage || type == ctMultiLineText || type == ctText;
                 if ((pass == 1 && !firstPass) || (pass == 2 && !secondPass))
                     continue;
-                if (fields.size() <= efPrintable || fields.at(efPrintable).trimmed() != QLatin1String("1"))
+                if (fields.size() <= cnPrintable || fields.at(cnPrintable).trimmed() != QLatin1String("1"))
                     continue;
                 long last = -1;
                 EA_DocPageCNAdd(fields, type, top, height, last);
@@ -359,7 +359,7 @@ bool EA_DocPageNotes(bool traceability)
             return true;
         bool isPath = false;
         const bool withSamples = run.PrintRelativePFInfo && gProgramState().DataExists;
-        QString text = EADataFieldGet(ctMultiLine, code, QString(), withSamples ? &run.DocumentSampleIds : nullptr,
+        QString text = EADataFieldGet(ctMultiLineText, code, QString(), withSamples ? &run.DocumentSampleIds : nullptr,
                                       &isPath)
                            .trimmed();
         if (text.isEmpty() && INIValueGet(skipSetting).ToDouble() == 1)

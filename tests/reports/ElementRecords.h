@@ -15,7 +15,7 @@ inline QStringList ElementRecord(long type, std::initializer_list<std::pair<int,
                      "16777215", "1", "1", "1", "1", "Arial", "8", "False", "False", "False", "False", "0",
                      "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "Caption text"};
     if (type == ctLine)
-        r[efBackColor] = "0";
+        r[cnBackColor] = "0";
     for (const auto& [field, value] : changes)
         r[field] = value;
     return r;

@@ -55,7 +55,7 @@ TEST_F(PageElements, AlignmentCodesPlaceTextInTheBox)
     for (const Case& c : cases) {
         pdf->log.clear();
         const QString text = "aligned";
-        draw(ElementRecord(ctLabel, {{efAlignment, QString::number(c.code)}}), 0, 3000, &text);
+        draw(ElementRecord(ctLabel, {{cnAlignment, QString::number(c.code)}}), 0, 3000, &text);
         const QStringList calls = pdf->calls("Text");
         ASSERT_EQ(calls.size(), 1) << c.code;
         const QStringList parts = calls.first().split(' ');
@@ -69,24 +69,24 @@ TEST_F(PageElements, ElementsArePlacedBelowTheRegionTopAndClippedToIt)
 {
     // A footer region at 14000 twips (700 points), 1000 twips high. A label starting 100 twips
     // above it loses those 5 points and starts at the region's top, plus the top margin.
-    draw(ElementRecord(ctLabel, {{efLeft, "200"}, {efTop, "-100"}, {efWidth, "2000"}, {efHeight, "300"}}),
+    draw(ElementRecord(ctLabel, {{cnLeft, "200"}, {cnTop, "-100"}, {cnWidth, "2000"}, {cnHeight, "300"}}),
          14000, 1000);
     EXPECT_EQ(pdf->calls("Rectangle"), QStringList{"Rectangle 34 724 134 734"});
 
     // Past the printable width (11320 twips, 566 points) and the region's bottom.
     pdf->log.clear();
-    draw(ElementRecord(ctShape, {{efLeft, "11000"}, {efTop, "900"}, {efWidth, "1000"}, {efHeight, "400"}}),
+    draw(ElementRecord(ctShape, {{cnLeft, "11000"}, {cnTop, "900"}, {cnWidth, "1000"}, {cnHeight, "400"}}),
          14000, 1000);
     EXPECT_EQ(pdf->calls("Rectangle"), QStringList{"Rectangle 574 769 590 774"});
 
     // Wholly below the region: not drawn.
     pdf->log.clear();
-    EXPECT_FALSE(draw(ElementRecord(ctShape, {{efTop, "1200"}}), 14000, 1000));
+    EXPECT_FALSE(draw(ElementRecord(ctShape, {{cnTop, "1200"}}), 14000, 1000));
     EXPECT_TRUE(pdf->calls("Rectangle").isEmpty());
 
     // A line's end points: the start kept inside the region, the end cut to the region height.
     pdf->log.clear();
-    EXPECT_TRUE(draw(ElementRecord(ctLine, {{efLeft, "-200"}, {efTop, "-50"}, {efWidth, "20000"}, {efHeight, "3000"}}),
+    EXPECT_TRUE(draw(ElementRecord(ctLine, {{cnLeft, "-200"}, {cnTop, "-50"}, {cnWidth, "20000"}, {cnHeight, "3000"}}),
                      2000, 1000));
     EXPECT_EQ(pdf->calls("MoveTo"), QStringList{"MoveTo 24 124"});
     EXPECT_EQ(pdf->calls("LineTo"), QStringList{"LineTo 590 174"});
@@ -104,7 +104,7 @@ TEST_F(PageElements, BoxesFillFrameOrBothByBackStyleAndBorder)
     for (const Case& c : cases) {
         pdf->log.clear();
         const QString text = "boxed";
-        draw(ElementRecord(ctLabel, {{efBackStyle, c.backStyle}, {efBorderStyleSM, c.border}}), 0, 3000, &text);
+        draw(ElementRecord(ctLabel, {{cnBackStyle, c.backStyle}, {cnBorderStyleSM, c.border}}), 0, 3000, &text);
         QStringList paints = pdf->calls("PaintStroke") + pdf->calls("PaintFill") + pdf->calls("PaintFillAndStroke");
         EXPECT_EQ(paints, QString(c.paint).isEmpty() ? QStringList() : QStringList{c.paint})
             << "back style " << c.backStyle << ", border " << c.border;
@@ -112,7 +112,7 @@ TEST_F(PageElements, BoxesFillFrameOrBothByBackStyleAndBorder)
     // A framed box is stroked black; the text box inside is 1 point in and 1 point down.
     pdf->log.clear();
     const QString text = "framed";
-    draw(ElementRecord(ctLabel, {{efBackStyle, "1"}, {efBorderStyleSM, "1"}, {efForeColor, "255"}}), 0, 3000, &text);
+    draw(ElementRecord(ctLabel, {{cnBackStyle, "1"}, {cnBorderStyleSM, "1"}, {cnForeColor, "255"}}), 0, 3000, &text);
     EXPECT_TRUE(pdf->log.contains("Stroke 0 0 0"));
     EXPECT_TRUE(pdf->log.contains("Color 255 0 0"));
     EXPECT_EQ(pdf->calls("Text"), QStringList{"Text 30 30 23 12 0 0 \"framed\""});
@@ -131,8 +131,8 @@ TEST_F(PageElements, ShortRecordsDrawInCourierEightOnWhite)
 TEST_F(PageElements, StoredColoursReachTheWriterAsBytes)
 {
     const QString text = "coloured";
-    draw(ElementRecord(ctLabel, {{efBackStyle, "0"}, {efBorderStyleSM, "0"}, {efBackColor, "16772061"},
-                                 {efForeColor, QString::number(0xC000)}}),
+    draw(ElementRecord(ctLabel, {{cnBackStyle, "0"}, {cnBorderStyleSM, "0"}, {cnBackColor, "16772061"},
+                                 {cnForeColor, QString::number(0xC000)}}),
          0, 3000, &text);
     EXPECT_EQ(pdf->calls("Fill"), QStringList{"Fill 221 235 255"});
     EXPECT_TRUE(pdf->log.contains("Color 0 192 0"));
@@ -149,8 +149,8 @@ TEST_F(PageElements, TextComesFromTheResolverWithItsLimits)
     };
     EAServices().DataFieldShortPath = [](const QString& path, double, double) { return "..." + path.right(9); };
 
-    draw(ElementRecord(ctText, {{efDataField, "CI01"}, {efMaxLength, "8"}}));
-    draw(ElementRecord(ctText, {{efDataField, "FI02"}}));
+    draw(ElementRecord(ctText, {{cnDataField, "CI01"}, {cnMaxLength, "8"}}));
+    draw(ElementRecord(ctText, {{cnDataField, "FI02"}}));
     EXPECT_EQ(asked, (QStringList{"16 CI01 Caption text -", "16 FI02 Caption text -"}));
     const QStringList texts = pdf->calls("Text");
     ASSERT_EQ(texts.size(), 2);
@@ -162,14 +162,14 @@ TEST_F(PageElements, TextComesFromTheResolverWithItsLimits)
     EARun().DocumentSampleIds = {"ID1", "ID2"};
     gProgramState().DataExists = true;
     asked.clear();
-    draw(ElementRecord(ctText, {{efDataField, "CI01"}}));
+    draw(ElementRecord(ctText, {{cnDataField, "CI01"}}));
     EXPECT_EQ(asked, QStringList{"16 CI01 Caption text ID1,ID2"});
 
     // Without a resolver the caption shows, "~" as a line break except in a text field.
     EAServices() = EAServiceHooks{};
     pdf->log.clear();
-    draw(ElementRecord(ctLabel, {{efCaption, "Part~Number"}}));
-    draw(ElementRecord(ctText, {{efCaption, "Part~Number"}}));
+    draw(ElementRecord(ctLabel, {{cnCaption, "Part~Number"}}));
+    draw(ElementRecord(ctText, {{cnCaption, "Part~Number"}}));
     EXPECT_EQ(pdf->calls("Text").size(), 2);
     EXPECT_TRUE(pdf->calls("Text")[0].endsWith("\"Part\r\nNumber\""));
     EXPECT_TRUE(pdf->calls("Text")[1].endsWith("\"Part~Number\""));
@@ -178,9 +178,9 @@ TEST_F(PageElements, TextComesFromTheResolverWithItsLimits)
 TEST_F(PageElements, PageAndCountFieldsAreDeferredUntilTheCountsAreKnown)
 {
     gProgramState().DataExists = true;
-    const QStringList page = ElementRecord(ctText, {{efDataField, "MC02 - Page x of y"}});
-    const QStringList summary = ElementRecord(ctText, {{efDataField, "MC11"}});
-    draw(ElementRecord(ctText, {{efDataField, "MC01"}}));
+    const QStringList page = ElementRecord(ctText, {{cnDataField, "MC02 - Page x of y"}});
+    const QStringList summary = ElementRecord(ctText, {{cnDataField, "MC11"}});
+    draw(ElementRecord(ctText, {{cnDataField, "MC01"}}));
     draw(page);
     pdf->NewPage();
     draw(summary);
@@ -216,7 +216,7 @@ TEST_F(PageElements, PageAndCountFieldsAreDeferredUntilTheCountsAreKnown)
     for (const Case& c : cases) {
         EARun().PPAPCounts = EAPPAPCounts{10, c.reportRejected, {4, 4}, {0, c.pageRejected}};
         DeferredPageField field = EARun().PPAPCountFields[0];
-        field.record[efDataField] = QString("MC%1").arg(c.code);
+        field.record[cnDataField] = QString("MC%1").arg(c.code);
         pdf->log.clear();
         EA_DocPageCNFill(field);
         ASSERT_EQ(pdf->calls("Text").size(), 1) << c.code;
@@ -225,7 +225,7 @@ TEST_F(PageElements, PageAndCountFieldsAreDeferredUntilTheCountsAreKnown)
     }
     // A page past the counted ones shows nothing.
     DeferredPageField beyond = EARun().PPAPCountFields[0];
-    beyond.record[efDataField] = "MC12";
+    beyond.record[cnDataField] = "MC12";
     beyond.page = 5;
     pdf->log.clear();
     EA_DocPageCNFill(beyond);
@@ -246,7 +246,7 @@ TEST_F(PageElements, PicturesKeepTheirShapeWhereAsked)
     EAServices().DataFieldGet = [](long, const QString& field, const QString&, const QStringList*, bool*) {
         return field == "[Logo]" ? QString("logo.png") : field;
     };
-    const QStringList logo = ElementRecord(ctImage, {{efDataField, "[Logo]"}, {efWidth, "2000"}, {efHeight, "2000"}});
+    const QStringList logo = ElementRecord(ctImage, {{cnDataField, "[Logo]"}, {cnWidth, "2000"}, {cnHeight, "2000"}});
     struct Case {
         long scale;
         const char* shown;
@@ -268,11 +268,11 @@ TEST_F(PageElements, PicturesKeepTheirShapeWhereAsked)
     // A picture named by the form with a folder in it is refused with an error entry.
     EARun().DocumentName = "Report";
     pdf->log.clear();
-    draw(ElementRecord(ctImage, {{efDataField, "../outside.png"}}));
+    draw(ElementRecord(ctImage, {{cnDataField, "../outside.png"}}));
     EXPECT_TRUE(pdf->calls("Image").isEmpty());
     EXPECT_EQ(EARun().ErrorText, "Report:\r\nInvalid image file name: ../outside.png");
     pdf->log.clear();
-    draw(ElementRecord(ctImage, {{efDataField, "logo.png"}}));
+    draw(ElementRecord(ctImage, {{cnDataField, "logo.png"}}));
     EXPECT_EQ(pdf->calls("Image").size(), 1);
 }
 
@@ -289,28 +289,28 @@ TEST(ExportErrors, EntriesAreCollectedIntoOneText)
 }
 
 // The elements on a written page: text where the layout put it, in the box's alignment. The
-// file stays in the build folder to be looked at.
+// file stays in the build folder's "grabs" to be looked at.
 TEST_F(PageElements, ElementsOnAWrittenPage)
 {
-    const QString folder = qEnvironmentVariable("VQ_BIN_DIR") + "/../look";
+    const QString folder = QString(VQ_BUILD_FOLDER "/grabs");
     QDir().mkpath(folder);
     const QString path = folder + "/elements.pdf";
     pdf->FileName(path);
     const QString title = "Dimensional Report", right = "right aligned", centred = "centred both ways";
-    draw(ElementRecord(ctLabel, {{efLeft, "0"}, {efTop, "0"}, {efWidth, "11320"}, {efHeight, "600"},
-                                 {efAlignment, "22"}, {efFontSize, "16"}, {efFontBold, "True"}}), 0, 3000, &title);
-    draw(ElementRecord(ctLabel, {{efTop, "700"}, {efWidth, "4000"}, {efHeight, "400"}, {efAlignment, "21"},
-                                 {efBackStyle, "0"}, {efBackColor, "16772061"}}), 0, 3000, &right);
-    draw(ElementRecord(ctLabel, {{efLeft, "4400"}, {efTop, "700"}, {efWidth, "4000"}, {efHeight, "1000"},
-                                 {efAlignment, "22"}, {efForeColor, "255"}}), 0, 3000, &centred);
-    draw(ElementRecord(ctShape, {{efLeft, "8800"}, {efTop, "700"}, {efWidth, "1000"}, {efHeight, "1000"},
-                                 {efShape, "1"}, {efBackColor, QString::number(0xC000)}, {efBackStyle, "0"}}));
-    draw(ElementRecord(ctShape, {{efLeft, "10000"}, {efTop, "700"}, {efWidth, "1200"}, {efHeight, "1000"},
-                                 {efShape, "2"}, {efFillStyle, "1"}}));
-    draw(ElementRecord(ctLine, {{efLeft, "0"}, {efTop, "1900"}, {efWidth, "11320"}, {efHeight, "1900"}}));
+    draw(ElementRecord(ctLabel, {{cnLeft, "0"}, {cnTop, "0"}, {cnWidth, "11320"}, {cnHeight, "600"},
+                                 {cnAlignment, "22"}, {cnFontSize, "16"}, {cnFontBold, "True"}}), 0, 3000, &title);
+    draw(ElementRecord(ctLabel, {{cnTop, "700"}, {cnWidth, "4000"}, {cnHeight, "400"}, {cnAlignment, "21"},
+                                 {cnBackStyle, "0"}, {cnBackColor, "16772061"}}), 0, 3000, &right);
+    draw(ElementRecord(ctLabel, {{cnLeft, "4400"}, {cnTop, "700"}, {cnWidth, "4000"}, {cnHeight, "1000"},
+                                 {cnAlignment, "22"}, {cnForeColor, "255"}}), 0, 3000, &centred);
+    draw(ElementRecord(ctShape, {{cnLeft, "8800"}, {cnTop, "700"}, {cnWidth, "1000"}, {cnHeight, "1000"},
+                                 {cnShape, "1"}, {cnBackColor, QString::number(0xC000)}, {cnBackStyle, "0"}}));
+    draw(ElementRecord(ctShape, {{cnLeft, "10000"}, {cnTop, "700"}, {cnWidth, "1200"}, {cnHeight, "1000"},
+                                 {cnShape, "2"}, {cnFillStyle, "1"}}));
+    draw(ElementRecord(ctLine, {{cnLeft, "0"}, {cnTop, "1900"}, {cnWidth, "11320"}, {cnHeight, "1900"}}));
     // A footer at the page bottom with a label reaching above it.
     const QString footer = "footer text";
-    draw(ElementRecord(ctLabel, {{efTop, "-100"}, {efWidth, "6000"}, {efHeight, "400"}}), 14000, 720, &footer);
+    draw(ElementRecord(ctLabel, {{cnTop, "-100"}, {cnWidth, "6000"}, {cnHeight, "400"}}), 14000, 720, &footer);
     pdf->EndDoc();
 
     QPdfDocument doc;

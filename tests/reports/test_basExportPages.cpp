@@ -18,9 +18,9 @@ protected:
     void writeStandardForm(const QString& orientation = "1", std::initializer_list<std::pair<const char*, QString>> more = {})
     {
         writeRegion("Head.VQH", 1000,
-                    {ElementRecord(ctLabel, {{efCaption, "Inspection Report"}}),
-                     ElementRecord(ctText, {{efLeft, "6000"}, {efWidth, "3000"}, {efDataField, "MC02 - Page x of y"}})});
-        writeRegion("Foot.VQH", 600, {ElementRecord(ctLabel, {{efCaption, "Approved by"}})});
+                    {ElementRecord(ctLabel, {{cnCaption, "Inspection Report"}}),
+                     ElementRecord(ctText, {{cnLeft, "6000"}, {cnWidth, "3000"}, {cnDataField, "MC02 - Page x of y"}})});
+        writeRegion("Foot.VQH", 600, {ElementRecord(ctLabel, {{cnCaption, "Approved by"}})});
         std::vector<std::pair<const char*, QString>> names = {{"Name0", "Head"}, {"Name1", "Foot"}, {"Name2", "[None]"},
                                                               {"Name3", "[None]"}, {"Name4", "[None]"}, {"Name5", ""},
                                                               {"Name6", "[None]"}};
@@ -99,7 +99,7 @@ TEST_F(DocumentPages, RegionsThatCannotBeLoadedAreReportedBySlot)
 {
     writeRegion("Head.VQH", 1000, {ElementRecord(ctLabel)});
     writeRegion("Flat.VQH", 0, {ElementRecord(ctLabel)});
-    writeRegion("Notes.vqn", 0, {ElementRecord(ctMultiLine)}); // whole-page regions need no height
+    writeRegion("Notes.vqn", 0, {ElementRecord(ctMultiLineText)}); // whole-page regions need no height
     writeForm("Mixed", {{"Name0", "head"}, // found ignoring case
                         {"Name1", "Flat"},
                         {"Name2", "[None]"},
@@ -191,7 +191,7 @@ TEST_F(DocumentPages, PortraitCreditLineAndFooterTopWithoutAFooter)
 
 TEST_F(DocumentPages, LaterPagesUseTheContinuationHeader)
 {
-    writeRegion("Next.VQH", 500, {ElementRecord(ctLabel, {{efCaption, "Continued"}})});
+    writeRegion("Next.VQH", 500, {ElementRecord(ctLabel, {{cnCaption, "Continued"}})});
     writeStandardForm("1", {{"Use Supplementary Name0", "1"}, {"Supplementary Name0", "Next"}});
     PagedGrid grid(2);
     ASSERT_TRUE(compose("Standard", &grid));
@@ -203,7 +203,7 @@ TEST_F(DocumentPages, LaterPagesUseTheContinuationHeader)
 
 TEST_F(DocumentPages, TitlePageComesFirstUnlessSwitchedOff)
 {
-    writeRegion("Title.VQT", 0, {ElementRecord(ctLabel, {{efCaption, "Title of the report"}})});
+    writeRegion("Title.VQT", 0, {ElementRecord(ctLabel, {{cnCaption, "Title of the report"}})});
     for (const char* printable : {"1", "0"}) {
         writeStandardForm("1", {{"Name5", "Title"}, {"Printable5", printable}});
         EARunReset();
@@ -223,8 +223,8 @@ TEST_F(DocumentPages, LongNotesRunOverPagesEachWithTheCreditLine)
 {
     // A notes box of five lines; the notes hold twelve lines, so three pages take them.
     writeRegion("Notes.VQN", 0,
-                {ElementRecord(ctMultiLine, {{efLeft, "0"}, {efTop, "0"}, {efWidth, "8000"}, {efHeight, "900"},
-                                             {efBorderStyleSM, "0"}, {efDataField, "[Notes General]"}})});
+                {ElementRecord(ctMultiLineText, {{cnLeft, "0"}, {cnTop, "0"}, {cnWidth, "8000"}, {cnHeight, "900"},
+                                             {cnBorderStyleSM, "0"}, {cnDataField, "[Notes General]"}})});
     writeStandardForm("1", {{"Name4", "Notes"}});
     QStringList lines;
     for (int i = 1; i <= 12; ++i)
@@ -252,8 +252,8 @@ TEST_F(DocumentPages, NotesThatCannotBePlacedStopWithAnError)
         QStringList record;
     };
     const Case cases[] = {
-        {"no notes box", ElementRecord(ctMultiLine, {{efCaption, "just a caption"}})},
-        {"box too small", ElementRecord(ctMultiLine, {{efHeight, "20"}, {efDataField, "[Notes General]"}})},
+        {"no notes box", ElementRecord(ctMultiLineText, {{cnCaption, "just a caption"}})},
+        {"box too small", ElementRecord(ctMultiLineText, {{cnHeight, "20"}, {cnDataField, "[Notes General]"}})},
     };
     for (const Case& c : cases) {
         writeRegion("Notes.VQN", 0, {c.record});
@@ -274,7 +274,7 @@ TEST_F(DocumentPages, NotesThatCannotBePlacedStopWithAnError)
 
 TEST_F(DocumentPages, EmptyNotesAreSkippedAsSet)
 {
-    writeRegion("Notes.VQN", 0, {ElementRecord(ctMultiLine, {{efDataField, "[Notes General]"}})});
+    writeRegion("Notes.VQN", 0, {ElementRecord(ctMultiLineText, {{cnDataField, "[Notes General]"}})});
     writeStandardForm("1", {{"Name4", "Notes"}, {"Name6", "Notes"}});
     ASSERT_TRUE(compose("Standard"));
     EXPECT_EQ(pdf->pageCount(), 1); // settings 125 and 126 skip both when empty
@@ -317,38 +317,38 @@ TEST_F(DocumentPages, SummaryReportIsOnePage)
 }
 
 // A portrait report of three grid pages and a notes page, written where it can be looked at
-// (build folder "look"): header, footer and notes regions as a form designer lays them out.
+// (the build folder's "grabs"): header, footer and notes regions as a form designer lays them out.
 TEST_F(DocumentPages, AComposedReportReadsBackPageByPage)
 {
     const auto label = [](const char* left, const char* top, const char* width, const char* caption,
                           std::initializer_list<std::pair<int, QString>> more = {}) {
-        QStringList r = ElementRecord(ctLabel, {{efLeft, left}, {efTop, top}, {efWidth, width}, {efHeight, "260"},
-                                                {efBorderStyleSM, "0"}, {efCaption, caption}});
+        QStringList r = ElementRecord(ctLabel, {{cnLeft, left}, {cnTop, top}, {cnWidth, width}, {cnHeight, "260"},
+                                                {cnBorderStyleSM, "0"}, {cnCaption, caption}});
         for (const auto& [field, value] : more)
             r[field] = value;
         return r;
     };
     writeRegion("Report Header.VQH", 1500,
-                {ElementRecord(ctShape, {{efLeft, "0"}, {efTop, "0"}, {efWidth, "11320"}, {efHeight, "700"},
-                                         {efBackStyle, "0"}, {efBackColor, "16772061"}, {efBorderStyleSM, "1"}}),
-                 label("200", "150", "7000", "Dimensional Inspection Report", {{efFontSize, "16"}, {efFontBold, "True"}}),
-                 label("200", "850", "1400", "Part Number:", {{efFontBold, "True"}}),
+                {ElementRecord(ctShape, {{cnLeft, "0"}, {cnTop, "0"}, {cnWidth, "11320"}, {cnHeight, "700"},
+                                         {cnBackStyle, "0"}, {cnBackColor, "16772061"}, {cnBorderStyleSM, "1"}}),
+                 label("200", "150", "7000", "Dimensional Inspection Report", {{cnFontSize, "16"}, {cnFontBold, "True"}}),
+                 label("200", "850", "1400", "Part Number:", {{cnFontBold, "True"}}),
                  label("1700", "850", "3000", "PN-4471-B"),
-                 label("5200", "850", "1400", "Supplier:", {{efFontBold, "True"}}),
+                 label("5200", "850", "1400", "Supplier:", {{cnFontBold, "True"}}),
                  label("6700", "850", "3000", "Harrow Precision"),
-                 ElementRecord(ctText, {{efLeft, "9000"}, {efTop, "200"}, {efWidth, "2200"}, {efHeight, "300"},
-                                        {efBorderStyleSM, "0"}, {efAlignment, "1"}, {efDataField, "MC02 - Page x of y"}}),
-                 ElementRecord(ctLine, {{efLeft, "0"}, {efTop, "1400"}, {efWidth, "11320"}, {efHeight, "1400"}})});
+                 ElementRecord(ctText, {{cnLeft, "9000"}, {cnTop, "200"}, {cnWidth, "2200"}, {cnHeight, "300"},
+                                        {cnBorderStyleSM, "0"}, {cnAlignment, "1"}, {cnDataField, "MC02 - Page x of y"}}),
+                 ElementRecord(ctLine, {{cnLeft, "0"}, {cnTop, "1400"}, {cnWidth, "11320"}, {cnHeight, "1400"}})});
     writeRegion("Report Footer.VQH", 900,
-                {ElementRecord(ctLine, {{efLeft, "0"}, {efTop, "50"}, {efWidth, "11320"}, {efHeight, "50"}}),
+                {ElementRecord(ctLine, {{cnLeft, "0"}, {cnTop, "50"}, {cnWidth, "11320"}, {cnHeight, "50"}}),
                  label("200", "200", "1800", "Inspected by:"),
-                 ElementRecord(ctLine, {{efLeft, "2000"}, {efTop, "450"}, {efWidth, "5000"}, {efHeight, "450"}}),
+                 ElementRecord(ctLine, {{cnLeft, "2000"}, {cnTop, "450"}, {cnWidth, "5000"}, {cnHeight, "450"}}),
                  label("7400", "200", "800", "Date:"),
-                 ElementRecord(ctLine, {{efLeft, "8200"}, {efTop, "450"}, {efWidth, "11000"}, {efHeight, "450"}})});
+                 ElementRecord(ctLine, {{cnLeft, "8200"}, {cnTop, "450"}, {cnWidth, "11000"}, {cnHeight, "450"}})});
     writeRegion("Report Notes.VQN", 0,
-                {label("0", "0", "6000", "Notes", {{efFontSize, "12"}, {efFontBold, "True"}}),
-                 ElementRecord(ctMultiLine, {{efLeft, "0"}, {efTop, "400"}, {efWidth, "11320"}, {efHeight, "13000"},
-                                             {efDataField, "[Notes General]"}, {efFontName, "Arial"}, {efFontSize, "10"}})});
+                {label("0", "0", "6000", "Notes", {{cnFontSize, "12"}, {cnFontBold, "True"}}),
+                 ElementRecord(ctMultiLineText, {{cnLeft, "0"}, {cnTop, "400"}, {cnWidth, "11320"}, {cnHeight, "13000"},
+                                             {cnDataField, "[Notes General]"}, {cnFontName, "Arial"}, {cnFontSize, "10"}})});
     writeStandardForm("1", {{"Name0", "Report Header"}, {"Name1", "Report Footer"}, {"Name4", "Report Notes"}});
     EAServices().DataFieldGet = [](long type, const QString& field, const QString& caption, const QStringList*, bool*) {
         if (field == "[Notes General]")
@@ -358,7 +358,7 @@ TEST_F(DocumentPages, AComposedReportReadsBackPageByPage)
     };
     PagedGrid grid(3);
     EARun().DocumentName = "Standard";
-    const QString folder = qEnvironmentVariable("VQ_BIN_DIR") + "/../look";
+    const QString folder = QString(VQ_BUILD_FOLDER "/grabs");
     QDir().mkpath(folder);
     ASSERT_TRUE(EA_PDFInitialize(folder + "/report.pdf", false));
     ASSERT_TRUE(EA_DocPages("Standard", &grid));
@@ -382,10 +382,10 @@ TEST_F(DocumentPages, AComposedReportReadsBackPageByPage)
 
 // The factory form designs as shipped, with a resolver that answers their fields: every page
 // has its header and footer, the notes and traceability pages follow, nothing is reported.
-// The PDFs stay in the build folder ("look") to be looked at.
+// The PDFs stay in the build folder ("grabs") to be looked at.
 TEST_F(DocumentPages, FactoryFormDesignsComposeWithoutErrors)
 {
-    gProgramState().SettingsFolder[0] = qEnvironmentVariable("VQ_BIN_DIR") + "/Data/Default/Form Designs";
+    gProgramState().SettingsFolder[0] = QString(VQ_FACTORY_FILES "/Form Designs");
     const QMap<QString, QString> values = {
         {"FI07", "PN-4471-B"},       {"FI08", "Pump housing"},  {"FI11", "Harrow Precision, Bay 3"},
         {"FI15", "J. Okafor"},       {"FI17", "12/30/2026"},    {"FI19", "CMM 2 (bridge)"},
@@ -399,7 +399,7 @@ TEST_F(DocumentPages, FactoryFormDesignsComposeWithoutErrors)
         const QString code = EADataFieldCode(field);
         return values.contains(code) ? values.value(code) : EADataFieldCaption(type, field, caption);
     };
-    const QString folder = qEnvironmentVariable("VQ_BIN_DIR") + "/../look";
+    const QString folder = QString(VQ_BUILD_FOLDER "/grabs");
     QDir().mkpath(folder);
     for (const QString form : {"AIAG CFG-1003 4thEd - Portrait", "AIAG CFG-1003 4thEd - Landscape"}) {
         EARunReset();
