@@ -426,3 +426,19 @@ TEST_F(DocumentPages, FactoryFormDesignsComposeWithoutErrors)
         EXPECT_TRUE(doc.getAllText(3).text().contains("C-2211"));
     }
 }
+
+// Combo-chart documents take their header and footer from the chart settings, whose stored
+// names carry the extension already; no form design is needed.
+TEST_F(DocumentPages, ComboChartDocumentsTakeTheRegionsOfTheChartSettings)
+{
+    gProgramState().SettingsFolder[0] = QString(VQ_FACTORY_FILES "/Form Designs");
+    EARun().FormType = 14;
+    EAPageSetupSet();
+    ASSERT_TRUE(EA_DocFDLoad("Charts"));
+    EXPECT_TRUE(EARun().ErrorText.isEmpty()) << EARun().ErrorText.toStdString();
+    EXPECT_EQ(EARun().Regions[0].height, 2160);
+    EXPECT_EQ(EARun().Regions[1].height, 1080);
+    for (int slot = 2; slot < kRegionSlots; ++slot)
+        EXPECT_TRUE(EARun().Regions[std::size_t(slot)].records.isEmpty()) << slot;
+    EXPECT_FALSE(EARun().IsLandscape);
+}
