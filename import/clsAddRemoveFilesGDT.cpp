@@ -280,11 +280,12 @@ bool clsAddRemoveFiles::AR_ParseMEAxis(const QString& line, bool fromBalloon)
                 const QString gdt = DIGDTLineParse(fields[gdtField], code, keyword, item, axis->AxisInfo(3).ToString(), basicWord);
                 if (!gdt.isEmpty()) {
                     const long kind = static_cast<long>(axis->AxisInfo(14).ToDouble());
+                    // A frame states the tolerance; a bare keyword keeps the tolerance fields.
                     QString minus, plus;
-                    if (!DIDTGDTTolsGet(gdt, minus, plus, kind == 2 || kind == 3))
-                        minus = plus = QString();
-                    axis->setAxisInfo(5, minus);
-                    axis->setAxisInfo(4, plus);
+                    if (DIDTGDTTolsGet(gdt, minus, plus, kind == 2 || kind == 3)) {
+                        axis->setAxisInfo(5, minus);
+                        axis->setAxisInfo(4, plus);
+                    }
                     axis->setAxisInfo(3, QString());
                     axis->setAxisInfo(11, code);
                     CharacteristicGDT.Text = gdt;
