@@ -95,6 +95,10 @@ bool DIMXFeatCHNameUpdate(const QString& featureID, const QString& text, const v
 vq::Variant DIACTGet(std::shared_ptr<clsActual>& actual, const std::shared_ptr<clsAxis>& axis,
                      const QString& sampleID, bool plain = false);
 vq::Variant DIACTGet(const std::shared_ptr<clsActual>& actual, bool plain = false);
+// A new axis with the specification axis's attributes and copies of the data axis's measured
+// values (none when dataAxis is null); the two axes are left as they are.
+std::shared_ptr<clsAxis> DIPPAPSpecDMAxisCombo(const std::shared_ptr<clsAxis>& specAxis,
+                                               const std::shared_ptr<clsAxis>& dataAxis);
 // Index of the measured value in use (0, 1 or 2).
 long DIACTGetType(const clsActual* actual);
 bool DIAXTolExists(const std::shared_ptr<clsAxis>& axis, bool countWords);

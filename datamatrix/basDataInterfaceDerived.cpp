@@ -578,3 +578,26 @@ QString DIRIExtractResult(long index, const QString& line, long offset, const QS
         return QString();
     });
 }
+
+std::shared_ptr<clsAxis> DIPPAPSpecDMAxisCombo(const std::shared_ptr<clsAxis>& specAxis,
+                                               const std::shared_ptr<clsAxis>& dataAxis)
+{
+    return vq::Trap(Label("DIPPAPSpecDMAxisCombo"), std::shared_ptr<clsAxis>(), [&] {
+        auto combined = std::make_shared<clsAxis>();
+        constexpr long kLastAxisInfo = 50;
+        for (long i = 0; i <= kLastAxisInfo; ++i)
+            if (specAxis->AxisInfoExists(i))
+                combined->setAxisInfo(i, specAxis->AxisInfoStored(i));
+        if (!dataAxis)
+            return combined;
+        // Copies, so statistics cached against the specification's nominal never reach the
+        // data axis's own values.
+        dataAxis->ActualsForEach([&](const QString& sampleID, const std::shared_ptr<clsActual>& actual) {
+            auto copy = std::make_shared<clsActual>();
+            for (long i = 0; i <= 7; ++i)
+                copy->setActualInfo(i, actual->ActualInfoStored(i).ToVariant());
+            combined->ActualAdd(copy, sampleID, false);
+        });
+        return combined;
+    });
+}
