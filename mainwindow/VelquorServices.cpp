@@ -10,12 +10,16 @@
 #include "basDataInterface.h"
 #include "basDataInterfaceFile.h"
 #include "basDataInterfaceMerge.h"
+#include "basCharting.h"
 #include "basDataInterfaceWindows.h"
 #include "basMiscFormDesign.h"
+#include "basSettings.h"
 #include "basStatistics.h"
 #include "basTemplate.h"
 #include "basVelquor.h"
 #include "basVelquorWindows.h"
+#include "clsControls.h"
+#include "clsDataMatrix.h"
 #include "clsUtilix.h"
 #include "frmTemplateSelection.h"
 #include "frmVelquor.h"
@@ -63,6 +67,28 @@ void notYetBuiltInstall()
     derived.ImportOverwrite = [] { return false; };
     derived.AnnotationParse = [](clsDataMatrix&, clsFeature&) {};
     derived.PPAPPlacesAdd = [] {};
+
+    // Charts: until the grids are built, the sample columns are the matrix's samples in order and
+    // the column titles those of the All Data column table (setting 59); no chart choice and no
+    // storing of links on controls yet.
+    CHServiceHooks& charts = CHServices();
+    charts.GridSampleKeys = [] {
+        QStringList keys;
+        const vq::Variant ids = gDataMatrix ? gDataMatrix->SampleEnum(false) : vq::Variant();
+        if (ids.IsArray())
+            for (const vq::Variant& id : ids.Array().Data())
+                keys << id.ToString();
+        return keys;
+    };
+    charts.GridColumnTitle = [](long columnID) {
+        return INIValueGet(59, columnID).ToString().section(QLatin1Char(','), 3, 3);
+    };
+    charts.ChartSelect = [](ChartSelection&) { return false; };
+    charts.DataFieldSet = [](vq::PictureBox*, const QString&) {};
+    charts.ControlDataField = [](const QString& name) {
+        const std::shared_ptr<clsControl> control = gControls ? gControls->Control(name) : nullptr;
+        return control ? control->DataField() : QString();
+    };
 
     // XML and ".vdm" matrix files hold nothing this program can read.
     DIFileHooks& file = DIFileServices();

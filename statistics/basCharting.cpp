@@ -71,11 +71,7 @@ QString mapValue(const Variant& value)
 
 } // namespace
 
-CHServiceHooks& CHServices()
-{
-    static CHServiceHooks hooks;
-    return hooks;
-}
+CHServiceHooks& CHServices() { return vq::HookTableNamed<CHServiceHooks>("CHServices"); }
 
 QStringList CHGridSampleKeys()
 {

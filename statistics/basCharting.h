@@ -10,6 +10,7 @@
 // Feature match IDs are the match ID followed directly by the occurrence; axis match IDs the
 // match ID, "," and the occurrence; so a link survives a reload of the data.
 
+#include "ServiceHooks.h"
 #include "Variant.h"
 
 #include <QString>
@@ -46,22 +47,22 @@ struct ChartSelection {
 
 // ---- services of the layers above --------------------------------------------------------
 // Installed by the program's wiring. A hook left unset does the quiet thing noted beside it.
-struct CHServiceHooks {
+struct CHServiceHooks : vq::HookTable {
     // The sample keys of the All Data grid's sample columns (column id 9), in grid order, from
     // its first data column on. Unset: no values (a chart then needs ActualsIDs).
-    std::function<QStringList()> GridSampleKeys;
+    vq::Hook<QStringList()> GridSampleKeys{*this, "GridSampleKeys"};
     // The first fixed-row title of the All Data grid column with this column id ("" when the
     // grid has none). Unset: "".
-    std::function<QString(long columnID)> GridColumnTitle;
+    vq::Hook<QString(long columnID)> GridColumnTitle{*this, "GridColumnTitle"};
     // Opens the grid selection dialog for a chart choice (VQ_MNUSelect(0, 1, 5)) with the record
     // as the main window's selection; true when the user changed kind, feature or axis, which
     // the record then holds. Unset: false.
-    std::function<bool(ChartSelection& selection)> ChartSelect;
+    vq::Hook<bool(ChartSelection& selection)> ChartSelect{*this, "ChartSelect"};
     // Stores a data-field text on the designed image control shown by the picture box and in
     // the data matrix image slot (VQ_CNDataFieldSet). Unset: nothing is stored.
-    std::function<void(vq::PictureBox* control, const QString& text)> DataFieldSet;
+    vq::Hook<void(vq::PictureBox* control, const QString& text)> DataFieldSet{*this, "DataFieldSet"};
     // The data field of the layout control of this name (gControls). Unset: "".
-    std::function<QString(const QString& controlName)> ControlDataField;
+    vq::Hook<QString(const QString& controlName)> ControlDataField{*this, "ControlDataField"};
 };
 CHServiceHooks& CHServices();
 

@@ -325,3 +325,60 @@ TEST_F(ChartTest, TargetChartScalesToShowTheToleranceZone)
     EXPECT_NEAR(chart.ChartStat(CSI_CentroidXDev).ToDouble(), 0.0, 1e-9);
     EXPECT_NEAR(chart.ChartStat(CSI_CentroidY).ToDouble(), 20.0, 1e-9);
 }
+
+TEST_F(ChartTest, ScatterOfAProfileAxisIsAnIndividualsChartOfDeviations)
+{
+    oneAxis(Texts({0.52, 0.48, 0.55}), AxisSpec{"P", "0.5", "0.1", "0.08", 14});
+    clsChart chart;
+    plainChart(chart, CT_Scatter);
+    ASSERT_TRUE(chart.ChartDraw(false));
+    EXPECT_NEAR(chart.ChartStat(CSI_Min).ToDouble(), -0.02, 1e-12);
+    EXPECT_NEAR(chart.ChartStat(CSI_Max).ToDouble(), 0.05, 1e-12);
+    EXPECT_NEAR(chart.ChartStat(CSI_Mean).ToDouble(), 0.05 / 3, 1e-12);
+    EXPECT_EQ(chart.ChartStat(CSI_USL).ToDouble(), 0.1);
+    EXPECT_EQ(chart.ChartStat(CSI_LSL).ToDouble(), -0.08);
+    // Drawn as a line of deviations with the tolerance lines, not as a point cloud.
+    EXPECT_EQ(recorder.linesOfColour(0xFFFF00).size(), 2u);
+    EXPECT_EQ(recorder.linesOfColour(vqchart::Palette(6)).size(), 2u);
+}
+
+TEST_F(ChartTest, StatisticsBoxCellsFitTheirColumn)
+{
+    oneAxis(kTen);
+    CHServices().GridColumnTitle = [](long id) -> QString {
+        if (id == CS_SampleSize)
+            return "Sample Size";
+        if (id == CS_SubgroupSize)
+            return "Subgroup Size";
+        return "A caption far too long to stand in one third of the box";
+    };
+    // A wide surface, so that the cells' texts fit their columns.
+    ChartRecorder wide(12000, 4000);
+    clsChart chart;
+    plainChart(chart, CT_Individuals);
+    chart.setSurface(&wide);
+    chart.setChartInfoSH(5, true);
+    chart.setControlLineSH(5, true);
+    const long codes[] = {CS_SampleSize, -7, CS_SubgroupSize, CS_Cp, 0, -9};
+    for (int cell = 0; cell < 6; ++cell)
+        chart.setControlBoxStats(cell, codes[cell]);
+    ASSERT_TRUE(chart.ChartDraw(false));
+
+    const auto textOf = [&](const char* prefix) {
+        const auto* item = wide.text(prefix);
+        return item ? item->text : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(textOf("Sample Size: "), "Sample Size: 10");
+    EXPECT_EQ(textOf("Chart UCL: "), "Chart UCL: 10.809");
+    EXPECT_EQ(textOf("Subgroup Size: "), "Subgroup Size: 1");
+    EXPECT_EQ(textOf("Chart Points > UCL: "), "Chart Points > UCL: 0");
+    const auto* cut = wide.text("A caption");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_LT(cut->text.size(), 40);
+    EXPECT_LE(wide.TextWidth(cut->text, cut->font), 10000.0 / 3 - 100);
+    // Cells in rows of three from the top-left, 50 units inside their column.
+    ASSERT_NE(wide.text("Chart Points"), nullptr);
+    EXPECT_EQ(wide.text("Sample Size: ")->x1, 50);
+    EXPECT_NEAR(wide.text("Subgroup Size: ")->x1, 2 * 10000.0 / 3 + 50, 1e-9);
+    EXPECT_GT(wide.text("Sample Size: ")->y1, wide.text("Chart Points")->y1);
+}
