@@ -175,6 +175,10 @@ private:
     void drawToleranceCircle();
     bool drawLabelsCL(std::vector<LabelRecord>& labels);
     bool drawAxisLines();
+    // Histogram counts 0..maxBinCount + 1 along the top edge or the left axis.
+    void drawCountTicks(bool alongTop);
+    // The value scale low..low + span in 21 ticks along the bottom or the left axis.
+    void drawValueTicks(bool alongX, double low, double span, bool downward);
     bool drawAxisLabelX();
     bool drawAxisLabelY();
     bool drawTitles();

@@ -162,6 +162,47 @@ bool clsChart::drawAxisLines()
     });
 }
 
+void clsChart::drawCountTicks(bool alongTop)
+{
+    const long top = m_maxBinCount + 1;
+    const long step = m_maxBinCount > 10 ? std::max(1L, std::lround(m_maxBinCount / 10.0)) : 1;
+    for (long h = 0; h <= top; h += step) {
+        const double at = kPlotLow + kPlotSize * static_cast<double>(h) / static_cast<double>(top);
+        if (alongTop) {
+            drawLine(at, kPlotHigh, at, 8650, 1, CLS_Solid, 0);
+            drawLabel(at, 8925, QString::number(h), 0, QStringLiteral("X"), 1);
+        } else {
+            drawLine(1350, at, kPlotLow, at, 1, CLS_Solid, 0);
+            drawLabel(1300, at, QString::number(h), 0, QStringLiteral("-Y"), 1);
+        }
+    }
+}
+
+void clsChart::drawValueTicks(bool alongX, double low, double span, bool downward)
+{
+    // 21 positions; every fourth is a major tick with its value, so the top tick stands at
+    // 20/21 of the plot.
+    for (int i = 0; i <= 20; ++i) {
+        const double offset = kPlotSize * i / 21.0;
+        const double at = downward ? kPlotHigh - offset : kPlotLow + offset;
+        const bool major = i % 4 == 0;
+        if (!major && m_rough)
+            continue;
+        const double from = major ? 1350 : 1450;
+        if (alongX)
+            drawLine(at, from, at, kPlotLow, 1, CLS_Solid, 0);
+        else
+            drawLine(from, at, kPlotLow, at, 1, CLS_Solid, 0);
+        if (!major)
+            continue;
+        const QString text = FormatScaleValue(low + span * i / 21.0);
+        if (alongX)
+            drawLabel(at, 1300, text, 0, QStringLiteral("X"), 1);
+        else
+            drawLabel(1300, at, text, 0, QStringLiteral("-Y"), 1);
+    }
+}
+
 bool clsChart::drawAxisLabelX()
 {
     return vq::Trap(Label("DrawAxisLabelX"), false, [&] {
@@ -169,37 +210,17 @@ bool clsChart::drawAxisLabelX()
             return true;
         const long kind = drawKind();
         if (kind == CT_HistogramHorizontal) {
-            // Counts along the top edge.
-            const long top = m_maxBinCount + 1;
-            const long step = m_maxBinCount > 10 ? std::max(1L, std::lround(m_maxBinCount / 10.0)) : 1;
-            for (long h = 0; h <= top; h += step) {
-                const double x = kPlotLow + kPlotSize * static_cast<double>(h) / static_cast<double>(top);
-                drawLine(x, kPlotHigh, x, 8650, 1, CLS_Solid, 0);
-                drawLabel(x, 8925, QString::number(h), 0, QStringLiteral("X"), 1);
+            drawCountTicks(true);
+        } else if (kind == CT_Histogram || isPair()) {
+            drawValueTicks(true, isPair() ? m_pairMin[0] : m_scaleMin, isPair() ? m_pairSpan[0] : m_scaleSpan, false);
+        } else {
+            const long points = static_cast<long>(m_series.size());
+            const long step = points > 10 ? std::max(1L, std::lround(points / 10.0)) : 1;
+            for (long d = 0; d <= points + 1; d += step) {
+                const double x = kPlotLow + m_xStep * static_cast<double>(d);
+                drawLine(x, 1400, x, 1600, 1, CLS_Solid, 0);
+                drawLabel(x, 1200, QString::number(d), 0, QStringLiteral("X"), 1);
             }
-            return true;
-        }
-        if (kind == CT_Histogram || isPair()) {
-            const double low = isPair() ? m_pairMin[0] : m_scaleMin;
-            const double span = isPair() ? m_pairSpan[0] : m_scaleSpan;
-            for (int i = 0; i <= 20; ++i) {
-                const double x = kPlotLow + kPlotSize * i / 21.0;
-                if (i % 4 != 0) {
-                    if (!m_rough)
-                        drawLine(x, 1450, x, kPlotLow, 1, CLS_Solid, 0);
-                    continue;
-                }
-                drawLine(x, 1350, x, kPlotLow, 1, CLS_Solid, 0);
-                drawLabel(x, 1300, FormatScaleValue(low + span * i / 21.0), 0, QStringLiteral("X"), 1);
-            }
-            return true;
-        }
-        const long points = static_cast<long>(m_series.size());
-        const long step = points > 10 ? std::max(1L, std::lround(points / 10.0)) : 1;
-        for (long d = 0; d <= points + 1; d += step) {
-            const double x = kPlotLow + m_xStep * static_cast<double>(d);
-            drawLine(x, 1400, x, 1600, 1, CLS_Solid, 0);
-            drawLabel(x, 1200, QString::number(d), 0, QStringLiteral("X"), 1);
         }
         return true;
     });
@@ -211,30 +232,11 @@ bool clsChart::drawAxisLabelY()
         if (!ChartInfoSH(4))
             return true;
         const long kind = drawKind();
-        if (kind == CT_Histogram) {
-            const long top = m_maxBinCount + 1;
-            const long step = m_maxBinCount > 10 ? std::max(1L, std::lround(m_maxBinCount / 10.0)) : 1;
-            for (long h = 0; h <= top; h += step) {
-                const double y = kPlotLow + kPlotSize * static_cast<double>(h) / static_cast<double>(top);
-                drawLine(1350, y, kPlotLow, y, 1, CLS_Solid, 0);
-                drawLabel(1300, y, QString::number(h), 0, QStringLiteral("-Y"), 1);
-            }
-            return true;
-        }
-        const double low = isPair() ? m_pairMin[1] : m_scaleMin;
-        const double span = isPair() ? m_pairSpan[1] : m_scaleSpan;
-        for (int i = 0; i <= 20; ++i) {
-            const double e = span * i / 21.0;
-            const double offset = kPlotSize * e / span;
-            const double y = kind == CT_HistogramHorizontal && !isPair() ? kPlotHigh - offset : kPlotLow + offset;
-            if (i % 4 != 0) {
-                if (!m_rough)
-                    drawLine(1450, y, kPlotLow, y, 1, CLS_Solid, 0);
-                continue;
-            }
-            drawLine(1350, y, kPlotLow, y, 1, CLS_Solid, 0);
-            drawLabel(1300, y, FormatScaleValue(low + e), 0, QStringLiteral("-Y"), 1);
-        }
+        if (kind == CT_Histogram)
+            drawCountTicks(false);
+        else
+            drawValueTicks(false, isPair() ? m_pairMin[1] : m_scaleMin, isPair() ? m_pairSpan[1] : m_scaleSpan,
+                           kind == CT_HistogramHorizontal);
         return true;
     });
 }

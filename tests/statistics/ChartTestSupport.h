@@ -2,6 +2,7 @@
 // The chart tests' surface recorder and a fixture with a clean program state, settings at their
 // defaults and small data matrices.
 
+#include "../datamatrix/DataMatrixTestSupport.h" // DefaultSettingsUse
 #include "ChartSurface.h"
 #include "DataMatrixGlobals.h"
 #include "ProgramState.h"
@@ -167,20 +168,7 @@ protected:
     }
 
     // Every settings kind loaded at its declared defaults (from files that do not exist yet).
-    static void settingsAtDefaults()
-    {
-        const QString folder = vqtest::SandboxFolder() + QStringLiteral("/settings/");
-        ProgramState& ps = gProgramState();
-        ps.MainSettingsFolder = folder;
-        const char* extensions[] = {"VQF", "VQP", "VQT"};
-        for (std::size_t k = 0; k < 3; ++k) {
-            ps.SettingsFolder[k] = folder;
-            ps.SettingsName[k] = "Default";
-            ps.SettingsExtension[k] = extensions[k];
-        }
-        for (long kind = 0; kind <= 3; ++kind)
-            INISettingsLoad(kind, true);
-    }
+    static void settingsAtDefaults() { DefaultSettingsUse(vqtest::SandboxFolder() + QStringLiteral("/settings/")); }
 
     // Sample identifiers "ID1".."IDn", added to the data matrix.
     QStringList samples(long n)
