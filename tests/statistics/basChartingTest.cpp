@@ -15,6 +15,19 @@ Variant ids(long n)
         list.push_back(QStringLiteral("ID%1").arg(i));
     return vq::VArray::FromList(list);
 }
+// A specification feature "SPEC" with one axis "AX1" (axis name "D") of this item number.
+QString addSpecFeature(long occurrence, const QString& item)
+{
+    auto feature = std::make_shared<clsFeature>();
+    feature->setFeatureInfo(0, "SPEC");
+    feature->setFeatureInfo(1, occurrence);
+    auto axis = std::make_shared<clsAxis>();
+    axis->setAxisInfo(0, "D");
+    axis->setAxisInfo(30, item);
+    feature->AxisAdd(axis, "AX1");
+    bool select = false;
+    return gSpecMatrix->FeatureAdd(feature, false, true, false, select);
+}
 } // namespace
 
 TEST_F(ChartTest, KindNames)
@@ -87,14 +100,7 @@ TEST_F(ChartTest, TitlesFromTheNamesOrTheSpecificationItem)
     EXPECT_EQ(CHChartTitleGet(0, featID, axisID, false, false), "mm");
 
     // A chart linked to a specification axis is named by its item, whatever setting 219 says.
-    auto specFeature = std::make_shared<clsFeature>();
-    specFeature->setFeatureInfo(0, "SPEC");
-    specFeature->setFeatureInfo(1, 1);
-    auto specAxis = std::make_shared<clsAxis>();
-    specAxis->setAxisInfo(30, "7");
-    specFeature->AxisAdd(specAxis, "AX1");
-    bool select = false;
-    const QString specFeat = gSpecMatrix->FeatureAdd(specFeature, false, true, false, select);
+    const QString specFeat = addSpecFeature(1, "7");
     gSpecState().SpecName = "part.vqs";
     EXPECT_EQ(CHChartTitleGet(0, featID, axisID, true, false, specFeat, "AX1"), "Item 7");
 }
@@ -129,14 +135,8 @@ TEST_F(ChartTest, ChartLinksRoundTrip)
     }
 
     // A link to a specification axis carries its match IDs too.
-    auto specFeature = std::make_shared<clsFeature>();
-    specFeature->setFeatureInfo(0, "SPEC");
-    specFeature->setFeatureInfo(1, 2);
-    auto specAxisObject = std::make_shared<clsAxis>();
-    specAxisObject->setAxisInfo(0, "D");
-    specFeature->AxisAdd(specAxisObject, "AX1");
-    bool select = false;
-    const QString specFeatID = gSpecMatrix->FeatureAdd(specFeature, false, true, false, select);
+    const QString specFeatID = addSpecFeature(2, "3");
+    const auto specFeature = gSpecMatrix->Feature(specFeatID);
     gDataMatrix->setImageInfo(7, CHChartLinkBuild(CT_Target, featID, axisID, specFeatID, "AX1"));
     EXPECT_EQ(gDataMatrix->ImageInfo(7).ToString(),
               "[CHI]11~FTHOLE1~AX" + axisMatch + "~FTSPEC2~AX" + specFeature->AxisAXGetMatchID("AX1"));
