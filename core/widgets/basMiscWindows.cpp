@@ -19,13 +19,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -270,6 +274,46 @@ bool MCImageCBOFill(QComboBox* combo, bool clear, const QString& firstItem)
                 if (MCImageSupported(file->Path()))
                     combo->addItem(file->Name());
         return true;
+    });
+}
+
+// ---- lists ------------------------------------------------------------------------------------
+
+std::vector<int> MCListColumnNeeds(const QTreeWidget* list)
+{
+    const QHeaderView* header = list->header();
+    const QAbstractItemView* view = list; // the tree hides the view's public measure
+    std::vector<int> needs(static_cast<std::size_t>(list->columnCount()), 0);
+    for (int c = 0; c < list->columnCount(); ++c)
+        if (!list->isColumnHidden(c))
+            needs[c] = std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)) + 6;
+    return needs;
+}
+
+void MCListColumnsFit(QTreeWidget* list, int giving)
+{
+    vq::TrapOk(label("MCListColumnsFit"), [&] {
+        if (!list)
+            vq::Raise(vq::errObjectRequired);
+        const std::vector<int> needs = MCListColumnNeeds(list);
+        int total = 0;
+        for (int need : needs)
+            total += need;
+        // The width inside the frame, less the scroll bar the rows will need.
+        int available = list->width() - 2 * list->frameWidth();
+        const int rows = list->topLevelItemCount();
+        const int rowHeight = rows > 0 ? static_cast<const QAbstractItemView*>(list)->sizeHintForRow(0) : 0;
+        if (rows * rowHeight > list->height() - list->header()->sizeHint().height() - 2 * list->frameWidth())
+            available -= list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        list->setTextElideMode(Qt::ElideMiddle);
+        for (int c = 0; c < list->columnCount(); ++c) {
+            if (list->isColumnHidden(c))
+                continue;
+            int width = needs[c];
+            if (c == giving && total > available)
+                width = std::max(list->header()->sectionSizeHint(c), width - (total - available));
+            list->setColumnWidth(c, width);
+        }
     });
 }
 

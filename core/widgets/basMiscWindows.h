@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QComboBox;
 class QObject;
+class QTreeWidget;
 class QWidget;
 
 // A picture of the program's resources by name ("CommandBar", "Copy_S", "Information_M",
@@ -59,6 +62,15 @@ QString MCImageAdd(QWidget* owner = nullptr);
 // Optionally clears the combo, adds the first item when not empty, then every supported
 // picture of ImagesFolder by file name.
 bool MCImageCBOFill(QComboBox* combo, bool clear, const QString& firstItem = QString());
+
+// ---- lists
+
+// The width each column of a report list needs for its header and its texts (0 for a hidden one).
+std::vector<int> MCListColumnNeeds(const QTreeWidget* list);
+// Sizes the columns of a report list to their contents within the list's visible width: when
+// they do not all fit, column `giving` (the one with the longest texts) narrows, down to its
+// header's width, and its texts are shortened in the middle.
+void MCListColumnsFit(QTreeWidget* list, int giving);
 
 // ---- settings
 

@@ -176,8 +176,10 @@ bool frmLoadSave::LS_FormLoad()
         m_lsvFiles->setHeaderLabels(
             {QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Modified"), QStringLiteral("Samples"),
              QStringLiteral("Items"), QStringLiteral("Features")});
+        m_storedWidths.clear();
         for (int c = 0; c < kColumns; ++c) {
             const double width = INIValueGet(72, c).IsEmpty() ? 1200 : INIValueGet(72, c).ToDouble();
+            m_storedWidths.push_back(px(width));
             m_lsvFiles->setColumnWidth(c, px(width));
         }
         m_cmdCopy->setIcon(QIcon(LoadResPicture(QStringLiteral("Copy_S"), true)));
@@ -272,7 +274,27 @@ bool frmLoadSave::LS_ListFill()
             for (int i = 0; i < 3; ++i)
                 item->setText(colSamples + i, counts[i]);
         }
+        columnsFit();
     });
+}
+
+void frmLoadSave::columnsFit()
+{
+    if (m_formType == 0 || m_storedWidths.size() != kColumns)
+        return;
+    const std::vector<int> needs = MCListColumnNeeds(m_lsvFiles);
+    int total = 0;
+    bool whole = true;
+    for (int c = 0; c < kColumns; ++c) {
+        total += m_storedWidths[c];
+        whole = whole && m_storedWidths[c] >= needs[c];
+    }
+    if (whole && total <= m_lsvFiles->viewport()->width()) {
+        for (int c = 0; c < kColumns; ++c)
+            m_lsvFiles->setColumnWidth(c, m_storedWidths[c]);
+        return;
+    }
+    MCListColumnsFit(m_lsvFiles, colName);
 }
 
 QString frmLoadSave::LS_PathOf(const QString& name) const
@@ -458,8 +480,10 @@ QMenu* frmLoadSave::LS_ContextMenu()
 
 bool frmLoadSave::FormActivate()
 {
-    if (FirstActivation())
+    if (FirstActivation()) {
+        columnsFit(); // the list has its size now
         m_txtFile->setFocus();
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -71,6 +72,9 @@ private:
     QString rowPath(const QTreeWidgetItem* item) const;
     QTreeWidgetItem* rowFind(const QString& shownName) const;
     void captionSet();
+    // The stored column widths while they show every column whole within the list, else the
+    // columns sized to their contents, the name giving way.
+    void columnsFit();
 
     QTreeWidget* m_lsvFiles;
     QLineEdit* m_txtFile;
@@ -87,5 +91,6 @@ private:
     QString m_folder;
     QString m_title;
     QString m_editingName; // the shown name of the row whose label is being edited
+    std::vector<int> m_storedWidths; // pixels, from setting 72
     bool m_filling = false;
 };

@@ -186,7 +186,15 @@ bool vqActiveFileList::ActiveFileListUpdate()
             item->setText(colFolder, utx.FilFolder(path));
         }
         m_lsvActiveFiles->clearSelection();
+        MCListColumnsFit(m_lsvActiveFiles, colFolder);
     });
+}
+
+void vqActiveFileList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_lsvActiveFiles->topLevelItemCount() > 0)
+        MCListColumnsFit(m_lsvActiveFiles, colFolder);
 }
 
 bool vqActiveFileList::SelectAll(bool deselectAll)

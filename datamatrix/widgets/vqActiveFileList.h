@@ -43,6 +43,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The columns follow the list's width: sized to their texts, the folder giving way.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void columnsInitialize();

@@ -5,12 +5,14 @@
 #include "DataMatrixWidgetTestSupport.h"
 
 #include "basDataInterfaceWindows.h"
+#include "basMiscWindows.h"
 #include "frmLoadSave.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <fcntl.h>
@@ -89,6 +91,35 @@ TEST_F(LoadSaveTest, SaveAsListsOnlyNativeFilesOpenAndMergeAlsoXmlAndVdm)
     dialog.setFormType(1);
     dialog.LS_FormLoad();
     EXPECT_EQ(rows(dialog).last(), "theirs: 5| | ");
+}
+
+// As it opens: every column in view within the dialog, each wide enough for its texts but the
+// name, which gives way; every row and file button with its picture.
+TEST_F(LoadSaveTest, TheListShowsEveryColumnWithItsPictures)
+{
+    ASSERT_TRUE(vqtest::WriteFile(path("Bracket 4711 CMM run 2026-12-31 line 4 evening shift.vqm"), "V2.2\t120\t14\t230\r\n"));
+    for (const long formType : {2L, 7L}) {
+        SCOPED_TRACE(formType);
+        DialogTestHook::Push([&](QDialog& shown) {
+            auto* list = shown.findChild<QTreeWidget*>("lsvFiles");
+            vqtest::GrabSave(&shown, formType == 2 ? "frmLoadSave" : "frmLoadSave-error");
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                EXPECT_FALSE(list->topLevelItem(i)->icon(0).isNull()) << s(list->topLevelItem(i)->text(0));
+            for (const char* button : {"cmdCopy", "cmdDelete"})
+                EXPECT_FALSE(shown.findChild<QPushButton*>(button)->icon().isNull()) << button;
+            if (formType == 2) {
+                EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "every column is in view";
+                const std::vector<int> needs = MCListColumnNeeds(list);
+                for (int c = 1; c < list->columnCount(); ++c)
+                    EXPECT_GE(list->columnWidth(c), needs[c]) << c;
+            }
+            shown.close();
+        });
+        frmLoadSave dialog(owner.get());
+        dialog.setFolder(folder);
+        dialog.setFormType(formType);
+        dialog.ShowModal();
+    }
 }
 
 TEST_F(LoadSaveTest, TheExtensionIsAppendedOnlyWhenTheNameLacksIt)

@@ -5,7 +5,11 @@
 
 #include "vqActiveFileList.h"
 
+#include "basMiscWindows.h"
+
+#include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
@@ -59,6 +63,37 @@ TEST_F(ActiveFileListTest, SamplesThenPickedFilesWithReportColumnsAndSizes)
     EXPECT_EQ(list.Selection(), QStringList({path("picked.txt")}));
     EXPECT_EQ(list.Count(), 3);
     EXPECT_EQ(list.Count(true), 0);
+}
+
+// As it shows: the file names that tell samples apart whole, the folder giving way, and a
+// sample marked for removal shown apart from the others by its picture.
+TEST_F(ActiveFileListTest, NamesShowWholeAndTheRemovalMarkIsSeen)
+{
+    DIServices().ReportItemName = [](long item) { return item == 2 ? QString("Cavity") : QString(); };
+    addSample("ID1", "Bracket 4711 CMM run 2026-12-31 cavity 1.txt", "2048");
+    addSample("ID2", "Bracket 4711 CMM run 2026-12-31 cavity 2.txt", "2048");
+    gDataMatrix->Sample("ID1")->setFileInfo(2, "/srv/inspection/reports/2026/december/line 4/cmm-2");
+    QWidget window;
+    window.resize(560, 180);
+    auto* list = new vqActiveFileList(&window);
+    list->setGeometry(window.rect());
+    window.show();
+    ASSERT_TRUE(list->ActiveFileListUpdate());
+    list->List()->topLevelItem(1)->setSelected(true);
+    ASSERT_TRUE(list->SelectionRemove());
+    list->SelectAll(true);
+    QApplication::processEvents();
+    vqtest::GrabSave(&window, "vqActiveFileList");
+
+    QTreeWidget* view = list->List();
+    const std::vector<int> needs = MCListColumnNeeds(view);
+    EXPECT_GE(view->columnWidth(1), needs[1]) << "the file name is whole";
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "every column is in view";
+    const QImage active = view->topLevelItem(0)->icon(0).pixmap(16).toImage();
+    const QImage marked = view->topLevelItem(1)->icon(0).pixmap(16).toImage();
+    EXPECT_FALSE(active.isNull());
+    EXPECT_FALSE(marked.isNull());
+    EXPECT_NE(active, marked);
 }
 
 TEST_F(ActiveFileListTest, RemovingDropsPickedFilesAndMarksSamples)
