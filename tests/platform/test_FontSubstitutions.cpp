@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 
 // The stored Windows font names must be drawn with the installed stand-ins, not with whatever
 // the desktop picks: layouts in twips and chart labels are measured with Arial's metrics.
@@ -29,4 +30,15 @@ TEST(FontSubstitutions, GdtSymbolsHaveGlyphs)
     const QFontMetricsF metrics(QFont(QStringLiteral("VQGDT"), 12));
     for (const char32_t symbol : {U'\u2316', U'\u23E4', U'\u2313', U'\u27C2', U'\u25CE', U'\u2197', U'\u24C2'})
         EXPECT_TRUE(metrics.inFontUcs4(symbol)) << std::hex << unsigned(symbol);
+}
+
+// Windows take the program's font, the one the dialogs' twips were laid out for, whatever the
+// desktop's default is.
+TEST(FontSubstitutions, TheProgramFontIsTheDialogFont)
+{
+    vq::ProgramFontSet();
+    const QFont font = QGuiApplication::font();
+    EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(font.pointSize(), 8);
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
 }
