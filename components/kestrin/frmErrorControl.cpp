@@ -232,6 +232,9 @@ void frmErrorControl::EM_FormInitialize()
             if (applyDriveError(number))
                 break;
             // A fixed or network volume has no disk to insert: the folder is what is missing.
+            [[fallthrough]];
+        case 75:
+        case 76:
             m_msg = mark(QStringLiteral("Selected path no longer exists or can not be accessed"));
             defaultTitle(QStringLiteral("Path Error"));
             m_iconKey = QStringLiteral("yield");
@@ -243,12 +246,6 @@ void frmErrorControl::EM_FormInitialize()
             if (m_additionalInfo.isEmpty())
                 m_additionalInfo = QStringLiteral("Please check your security settings and privileges.");
             m_iconKey = QStringLiteral("lock");
-            break;
-        case 75:
-        case 76:
-            m_msg = mark(QStringLiteral("Selected path no longer exists or can not be accessed"));
-            defaultTitle(QStringLiteral("Path Error"));
-            m_iconKey = QStringLiteral("yield");
             break;
         default:
             if (listsDescription(number)) {

@@ -283,10 +283,11 @@ std::vector<int> MCListColumnNeeds(const QTreeWidget* list)
 {
     const QHeaderView* header = list->header();
     const QAbstractItemView* view = list; // the tree hides the view's public measure
+    constexpr int air = 6;                // between a column's text and the next column
     std::vector<int> needs(static_cast<std::size_t>(list->columnCount()), 0);
     for (int c = 0; c < list->columnCount(); ++c)
         if (!list->isColumnHidden(c))
-            needs[c] = std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)) + 6;
+            needs[c] = std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)) + air;
     return needs;
 }
 

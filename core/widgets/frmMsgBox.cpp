@@ -148,7 +148,8 @@ void frmMsgBox::FormPlace()
     // would hide it: it opens lower and to the right, so the owner's title and the line it
     // refers to stay in view.
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner || !owner->isVisible() || owner->width() > width() + 100 || owner->height() > height() + 100)
+    const int slack = qRound(vq::TwipsToPixelsX(kOwnerOffsetTw)) * 2;
+    if (!owner || !owner->isVisible() || owner->width() > width() + slack || owner->height() > height() + slack)
         return;
     QRect place = geometry().translated(qRound(vq::TwipsToPixelsX(kOwnerOffsetTw)), qRound(vq::TwipsToPixelsY(kOwnerOffsetTw)));
     if (const QScreen* screen = owner->screen()) {
