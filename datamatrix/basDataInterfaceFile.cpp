@@ -430,8 +430,10 @@ long LockProbe(const QString& path, bool exclusive)
 {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // A file that cannot be opened holds no lock: the read or write reports its own error, so
+    // a missing permission is not taken for a file in use.
     if (fd < 0)
-        return errno == ENOENT ? 0 : openError(errno);
+        return 0;
     const int rc = ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
     const int error = errno;
     ::close(fd);

@@ -423,27 +423,24 @@ private:
         const QString id = target.FeatureAdd(f, true, false, false, noSelection);
         (spec ? m_specFeature : m_feature) = id.isEmpty() ? nullptr : target.Feature(id);
         (spec ? m_specAxis : m_axis).reset();
-        if (spec) {
+        if (spec)
             ++m_specFeatures;
-        } else {
-            m_fileFeatureMatch = r.Text(0);
-            m_fileFeatureOccurrence = r.Text(1);
-        }
+        else
+            m_featureLink = linkKey(r.Text(0), r.Text(1));
     }
 
-    // The link key of a data axis: feature match ID, occurrence, axis match ID, occurrence; the
-    // occurrences as whole numbers. "" after an out-of-range occurrence (the file is invalid).
-    QString linkKey(const QString& featureMatch, const QString& featureOccurrence, const QString& axisMatch,
-                    const QString& axisOccurrence)
+    // One half of the link key of a data axis: a match ID and its occurrence as a whole number.
+    // "" after an out-of-range occurrence (the file is invalid). The feature half is made once
+    // per feature and the axis half per axis: a feature match ID can be as long as all its
+    // axis names together.
+    QString linkKey(const QString& match, const QString& occurrence)
     {
-        long long f = 0, a = 0;
-        if (!DataNumber::ValWhole(featureOccurrence, kOccurrenceLimit, &f) ||
-            !DataNumber::ValWhole(axisOccurrence, kOccurrenceLimit, &a)) {
+        long long n = 0;
+        if (!DataNumber::ValWhole(occurrence, kOccurrenceLimit, &n)) {
             invalid();
             return QString();
         }
-        return featureMatch + QStringLiteral("ID") + QString::number(f) + QStringLiteral("ID") + axisMatch +
-               QStringLiteral("ID") + QString::number(a);
+        return match + QStringLiteral("ID") + QString::number(n);
     }
 
     void axis(const Record& r, bool spec)
@@ -457,7 +454,7 @@ private:
         for (qsizetype k = 0; k <= 50 && r.Has(k); ++k)
             if (!r.Unset(k))
                 a->setAxisInfo(static_cast<long>(k), r.Value(k));
-        const QString key = spec ? QString() : linkKey(m_fileFeatureMatch, m_fileFeatureOccurrence, r.Text(0), r.Text(1));
+        const QString key = spec ? QString() : linkKey(r.Text(0), r.Text(1));
         if (m_stop || !f->AxisAdd(a, f->AxisIDGetNext()))
             return;
         (spec ? m_specAxis : m_axis) = a;
@@ -467,7 +464,7 @@ private:
             link->setAxisInfo(4, f->FeatureInfo(1));
             link->setAxisInfo(5, a->AxisInfo(0));
             link->setAxisInfo(6, a->AxisInfo(1));
-            m_links.insert(key, link);
+            m_links[m_featureLink].insert(key, link);
             return;
         }
         relink(41, [&](long i) { return a->AxisInfo(i); }, [&](long i, const vq::Variant& v) { a->setAxisInfo(i, v); });
@@ -477,10 +474,13 @@ private:
     // names a data axis by its IDs in the file takes that axis's IDs after reading.
     template <typename Get, typename Set> void relink(long first, Get get, Set set)
     {
-        const QString key = linkKey(get(first).ToString(), get(first + 1).ToString(), get(first + 2).ToString(),
-                                    get(first + 3).ToString());
-        const auto found = m_links.constFind(key);
-        if (m_stop || found == m_links.constEnd())
+        const QString featureKey = linkKey(get(first).ToString(), get(first + 1).ToString());
+        const QString axisKey = linkKey(get(first + 2).ToString(), get(first + 3).ToString());
+        const auto feature = m_links.constFind(featureKey);
+        if (m_stop || feature == m_links.constEnd())
+            return;
+        const auto found = feature->constFind(axisKey);
+        if (found == feature->constEnd())
             return;
         const clsPrintJobAxis& link = **found;
         const bool same = get(first).ToString() == link.AxisInfo(3).ToString() &&
@@ -574,10 +574,11 @@ private:
     // File sample ID -> new sample ID; the keys view texts kept in m_sampleKeys.
     std::deque<QString> m_sampleKeys;
     QHash<QStringView, QString> m_sampleMap;
-    QHash<QString, std::shared_ptr<clsPrintJobAxis>> m_links;
+    // Feature half of the link key -> axis half -> the data axis's IDs after reading.
+    QHash<QString, QHash<QString, std::shared_ptr<clsPrintJobAxis>>> m_links;
+    QString m_featureLink;
     std::shared_ptr<clsFeature> m_feature, m_specFeature;
     std::shared_ptr<clsAxis> m_axis, m_specAxis;
-    QString m_fileFeatureMatch, m_fileFeatureOccurrence;
 };
 
 // What an open kept of a damaged file, for its message.

@@ -203,10 +203,13 @@ bool DIMXSaveCIFile(const QString& folder, bool withFeatures)
             path = utx.PathBuild(folder, QStringLiteral("VQ_JobInfo.txt"));
             if (utx.FilExists(path) && utx.FilAttributesGet(path, vbReadOnly))
                 utx.FilAttributesSet(path, 0);
-            if (!vq::WriteAnsiTextFile(path, jobInfoText(withFeatures))) {
-                const QFileInfo target(path);
-                const bool denied = (target.exists() && !target.isWritable()) || !QFileInfo(folder).isWritable();
-                vq::Raise(denied ? vq::errPermissionDenied : vq::errIO);
+            int error = 0;
+            if (!vq::WriteFileReplacing(path, vq::EncodeAnsi(jobInfoText(withFeatures)), &error)) {
+                const difile::Failure failure = difile::WriteFailure(error);
+                if (failure == difile::Failure::Invalid)
+                    vq::Raise(vq::errIO);
+                difile::SaveFailureShow(path, failure);
+                return false;
             }
             return true;
         },

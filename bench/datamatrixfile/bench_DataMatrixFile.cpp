@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -34,25 +35,31 @@ constexpr int kSamples = 500;
 constexpr int kFeatures = 200;
 constexpr int kAxesPerFeature = 10;
 
+// Default settings in the folder, empty matrices.
+void SettingsUse(const QString& folder)
+{
+    gUtilix = std::make_unique<clsUtilix>();
+    gUtilix->setPassword(VQ_UTILIX_LOCK);
+    ProgramState& ps = gProgramState();
+    ps.MainSettingsFolder = folder;
+    for (std::size_t k = 0; k < 3; ++k) {
+        ps.SettingsFolder[k] = folder;
+        ps.SettingsName[k] = QStringLiteral("Default");
+    }
+    ps.SettingsExtension = {QStringLiteral("VQF"), QStringLiteral("VQP"), QStringLiteral("VQT")};
+    for (long kind = 0; kind <= 3; ++kind)
+        INISettingsLoad(kind, true);
+    DIMXClear(false);
+    DISXClear(false);
+}
+
 struct Session {
     QTemporaryDir dir;
     QString path;
 
     Session()
     {
-        gUtilix = std::make_unique<clsUtilix>();
-        gUtilix->setPassword(VQ_UTILIX_LOCK);
-        ProgramState& ps = gProgramState();
-        ps.MainSettingsFolder = dir.path();
-        for (std::size_t k = 0; k < 3; ++k) {
-            ps.SettingsFolder[k] = dir.path();
-            ps.SettingsName[k] = QStringLiteral("Default");
-        }
-        ps.SettingsExtension = {QStringLiteral("VQF"), QStringLiteral("VQP"), QStringLiteral("VQT")};
-        for (long kind = 0; kind <= 3; ++kind)
-            INISettingsLoad(kind, true);
-        DIMXClear(false);
-        DISXClear(false);
+        SettingsUse(dir.path());
         // The samples arrive as an import brings them: staged one file at a time in a private
         // matrix that is merged into the data matrix at the end.
         auto matrix = std::make_shared<clsDataMatrix>();
@@ -125,10 +132,9 @@ constexpr int kWideAxes = 20000;
 // One sample of one feature with 20,000 axes, saved once.
 const QString& wideFile()
 {
+    static QTemporaryDir dir;
     static const QString path = [] {
-        Session& s = session();
-        DIMXClear(false);
-        DISXClear(false);
+        SettingsUse(dir.path());
         auto staged = std::make_shared<clsSampleNew>();
         const QString id = DISMIDGetNext(false);
         staged->setSampleID(id);
@@ -152,7 +158,7 @@ const QString& wideFile()
         bool noSelection = false;
         DIMXMerge(*gDataMatrix, *matrix, noSelection);
         DIDTMUpdateExists();
-        const QString file = QDir(s.dir.path()).filePath(QStringLiteral("wide.vqm"));
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("wide.vqm"));
         DIMXSave(file, false);
         return file;
     }();
@@ -174,14 +180,25 @@ BENCHMARK(BM_OpenWide)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_MergeWideOntoItself(benchmark::State& state)
 {
     const QString& file = wideFile();
+    // The open session file is locked: the merge reads a copy of it.
+    const QString copy = file.chopped(4) + QStringLiteral(" copy.vqm");
+    QFile::remove(copy);
+    QFile::copy(file, copy);
     for (auto _ : state) {
         state.PauseTiming();
         gProgramState().DataChanged = false;
         DIMXOpen(file, false, false);
         state.ResumeTiming();
-        if (!DIMXOpen(file, false, true) || gDataMatrix->SampleCount(false) != 2 ||
-            gDataMatrix->Feature(gDataMatrix->FeatureKeys().first())->AxisCount(false) != kWideAxes)
-            state.SkipWithError("merge failed");
+        if (!DIMXOpen(copy, false, true) || gDataMatrix->FeatureCount() != 1 ||
+            gDataMatrix->Feature(gDataMatrix->FeatureKeys().first())->AxisCount(false) != kWideAxes) {
+            state.SkipWithError(QStringLiteral("merge failed: %1 samples, %2 features, %3 axes")
+                                    .arg(gDataMatrix->SampleCount(false))
+                                    .arg(gDataMatrix->FeatureCount())
+                                    .arg(gDataMatrix->Feature(gDataMatrix->FeatureKeys().first())->AxisCount(false))
+                                    .toStdString()
+                                    .c_str());
+            break;
+        }
     }
     state.counters["axes"] = kWideAxes;
 }

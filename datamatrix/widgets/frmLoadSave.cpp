@@ -71,7 +71,7 @@ bool firstLineCounts(const QString& path, QStringList& counts)
     QByteArray line = file.readLine(4096);
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
-    const QStringList fields = vq::DecodeAnsi(line).split(QLatin1Char('\t'));
+    const QStringList fields = vq::DecodeTextFile(line).split(QLatin1Char('\t'));
     for (int i = 0; i < 3; ++i) {
         const QString field = fields.value(i + 1);
         if (!field.trimmed().isEmpty())
