@@ -5,6 +5,18 @@
 #   vq_bench(<name> [DEPS targets...])              Google Benchmark executable
 #   vq_install(<target>)                            into the installed program folder (shared
 #                                                   libraries are installed by vq_module)
+#   vq_fuzz(<name> [DEPS targets...])               libFuzzer target from <name>.cpp, seeds in corpus/<name>/
+#
+# With VQ_SANITIZE everything is built with ASan and UBSan (float-to-integer overflow included),
+# and the first finding stops the process.
+
+if(VQ_SANITIZE)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VQ_SANITIZE needs clang (libFuzzer and float-cast-overflow)")
+  endif()
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
 
 function(_vq_sources out)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -64,8 +76,14 @@ function(vq_test name)
   target_compile_definitions(${name} PRIVATE VQ_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   include(GoogleTest)
+  # Sanitized programs are listed when the tests run, under the test preset's sanitizer options.
+  if(VQ_SANITIZE)
+    set(_discovery PRE_TEST)
+  else()
+    set(_discovery POST_BUILD)
+  endif()
   # Each test runs in its own process; the test main gives it a fresh HOME and XDG folders.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${_discovery}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQ_BIN_DIR=${VQ_BIN_DIR}" TIMEOUT 120)
 endfunction()
 
@@ -78,11 +96,35 @@ function(vq_bench name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
-# add_subdirectory for each listed folder that has a CMakeLists.txt
+# A libFuzzer target: <name>.cpp of the folder; `ctest -L fuzz` runs it for VQ_FUZZ_SECONDS on the
+# seeds in corpus/<name>/, keeping what it finds in the build folder (the seeds stay as they are).
+set(VQ_FUZZ_SECONDS 30 CACHE STRING "Run time of each fuzz target under ctest -L fuzz")
+function(vq_fuzz name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  _vq_common(${name})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${M_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  set(_found ${CMAKE_BINARY_DIR}/fuzz/${name}.found)
+  file(MAKE_DIRECTORY ${_found})
+  add_test(NAME fuzz.${name}
+    COMMAND $<TARGET_FILE:${name}> -max_total_time=${VQ_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=4096
+            -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz/${name}- ${_found} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# add_subdirectory for each listed folder. A folder without a CMakeLists.txt is a configure
+# error unless it is in VQ_FOLDERS_NOT_BUILT_YET (paths from the source root).
 macro(vq_add_folders)
   foreach(_d ${ARGN})
+    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${_d})
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/CMakeLists.txt)
       add_subdirectory(${_d})
+    elseif(NOT _rel IN_LIST VQ_FOLDERS_NOT_BUILT_YET)
+      message(FATAL_ERROR "${_rel}/CMakeLists.txt is missing: the folder is listed as built")
     endif()
   endforeach()
 endmacro()

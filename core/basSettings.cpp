@@ -1,5 +1,6 @@
 #include "basSettings.h"
 
+#include "PathJoin.h"
 #include "PrivateProfile.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
@@ -36,20 +37,6 @@ const QString kMainSettingsFile = QStringLiteral("Velquor.ini");
 const char* const kKindDescriptions[] = {"All Settings", "Form Designs", "Projects", "Templates", "Main Settings"};
 
 bool isNumericType(long type) { return type == stInteger || type == stDouble || type == stLong; }
-
-// Folder and name joined with exactly one separator.
-QString pathJoin(const QString& folder, const QString& name)
-{
-    if (folder.isEmpty())
-        return name;
-    QString f = folder;
-    while (f.size() > 1 && f.endsWith(QLatin1Char('/')))
-        f.chop(1);
-    QString n = name;
-    while (n.startsWith(QLatin1Char('/')))
-        n.remove(0, 1);
-    return f.endsWith(QLatin1Char('/')) ? f + n : f + QLatin1Char('/') + n;
-}
 
 // The numeric test of the user's locale: on a decimal-comma system a text may use ","
 // as its decimal separator.
@@ -149,7 +136,8 @@ void applyGridRewrites(SettingRecord& r)
         if (r.element == 0 || (r.element >= 40 && r.element <= 49))
             return;
         const QString first = firstCharRest(r.current, r.defaultValue, &rest);
-        r.current = QString::number(static_cast<long long>(std::trunc(INILeadingNumber(first)))) + rest;
+        // Written from the double: a number past the integer range must not overflow a cast.
+        r.current = QString::number(std::trunc(INILeadingNumber(first)) + 0.0, 'f', 0) + rest;
     } else if (r.section == QLatin1String("Line Stats") && r.key.startsWith(QLatin1String("Stat"))) {
         const QString first = firstCharRest(r.current, r.defaultValue, &rest);
         r.current = QString(INILeadingNumber(first) == 1 ? QStringLiteral("1") : QStringLiteral("0")) + rest;
@@ -211,58 +199,6 @@ const std::vector<SettingRecord>& SettingsTable() { return store().table; }
 void INISettingsTableClear()
 {
     store() = Store{};
-}
-
-double INILeadingNumber(const QString& text)
-{
-    // Blanks, tabs and line feeds are ignored anywhere in the text.
-    QByteArray s;
-    s.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            continue;
-        s.append(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '?');
-    }
-    const int n = static_cast<int>(s.size());
-    if (n >= 2 && s[0] == '&') {
-        const char p = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
-        const int base = p == 'H' ? 16 : p == 'O' ? 8 : 0;
-        if (base) {
-            double v = 0;
-            for (int i = 2; i < n; ++i) {
-                const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
-                const int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : 99;
-                if (d >= base)
-                    break;
-                v = v * base + d;
-            }
-            return v;
-        }
-    }
-    int i = 0;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    int digits = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
-    if (i < n && s[i] == '.') {
-        ++i;
-        while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
-    }
-    if (digits == 0)
-        return 0;
-    QByteArray number = s.left(i);
-    if (i < n && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        int j = i + 1;
-        if (j < n && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        const int expStart = j;
-        while (j < n && std::isdigit(static_cast<unsigned char>(s[j])))
-            ++j;
-        if (j > expStart)
-            number += 'e' + s.mid(i + 1, j - i - 1);
-    }
-    const double v = std::strtod(number.constData(), nullptr);
-    return std::isfinite(v) ? v : 0;
 }
 
 bool INISettingsCreateList(std::span<const basSettingsData::SettingDeclaration> declarations,
@@ -463,11 +399,11 @@ QString INISettingsPath(long kind)
     return vq::Trap(label("INISettingsPath"), QString(), [&]() -> QString {
         const ProgramState& ps = gProgramState();
         if (kind == 3)
-            return pathJoin(ps.MainSettingsFolder, kMainSettingsFile);
+            return vq::PathJoin(ps.MainSettingsFolder, kMainSettingsFile);
         if (kind < 0 || kind > 2)
             vq::Raise(vq::errSubscript);
         const auto k = static_cast<std::size_t>(kind);
-        return pathJoin(ps.SettingsFolder[k], ps.SettingsName[k]) + QLatin1Char('.') + ps.SettingsExtension[k];
+        return vq::PathJoin(ps.SettingsFolder[k], ps.SettingsName[k]) + QLatin1Char('.') + ps.SettingsExtension[k];
     });
 }
 

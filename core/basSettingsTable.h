@@ -93,9 +93,8 @@ bool INIValueRead(long index, const QString& path);
 // non-empty marker is invalid. With reset, an invalid value is replaced by the default.
 bool INIValueValid(SettingRecord& record, bool reset, const QString& marker);
 
-// The leading-number rule: the longest leading decimal number of the text ("." as decimal
-// point, blanks ignored, "&H"/"&O" prefixes), 0 when there is none.
-double INILeadingNumber(const QString& text);
+// The settings store's leading-number rule (vq::LeadingNumber).
+inline double INILeadingNumber(const QString& text) { return vq::LeadingNumber(text); }
 
 // Forgets the table, so the next load declares it again. For tests only.
 void INISettingsTableClear();

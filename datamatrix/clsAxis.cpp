@@ -133,12 +133,6 @@ void clsAxis::setAxisInfo(long index, const vq::Variant& value)
     });
 }
 
-std::shared_ptr<clsPrintJobAxis> clsAxis::AxisPlace(const QString& placeID) const
-{
-    return vq::Trap(QStringLiteral("clsAxis: Get AxisPlace"), std::shared_ptr<clsPrintJobAxis>(),
-                    [&] { return m_axisPlaces.Value(placeID); });
-}
-
 vq::Variant clsAxis::ColumnStat(long id) const
 {
     return vq::Trap(QStringLiteral("clsAxis: Get ColumnStat"), vq::Variant(),
@@ -219,44 +213,9 @@ bool clsAxis::ActualRemove(const QString& sampleID)
     return vq::Trap(QStringLiteral("clsAxis: ActualRemove"), false, [&] { return m_actuals.Remove(sampleID); });
 }
 
-bool clsAxis::AxisPlaceAdd(std::shared_ptr<clsPrintJobAxis> place, const QString& placeID)
-{
-    return vq::Trap(QStringLiteral("clsAxis: AxisPlaceAdd"), false, [&] {
-        if (m_axisPlaces.Exists(placeID))
-            return false;
-        m_axisPlaces.Add(placeID, std::move(place));
-        return true;
-    });
-}
-
-long clsAxis::AxisPlaceCount() const
-{
-    return m_axisPlaces.Count();
-}
-
-vq::Variant clsAxis::AxisPlaceEnum() const
-{
-    return vq::Trap(QStringLiteral("clsAxis: AxisPlaceEnum"), vq::Variant(), [&] { return IdentifierArray(m_axisPlaces.Keys()); });
-}
-
-bool clsAxis::AxisPlaceExists(const QString& placeID) const
-{
-    return m_axisPlaces.Exists(placeID);
-}
-
 QString clsAxis::AxisPlaceIDGetNext()
 {
     return QStringLiteral("ID") + QString::number(++m_placeCounter);
-}
-
-bool clsAxis::AxisPlaceRemove(const QString& placeID)
-{
-    return vq::Trap(QStringLiteral("clsAxis: AxisPlaceRemove"), false, [&] {
-        if (!m_axisPlaces.Exists(placeID))
-            return false;
-        m_axisPlaces.Remove(placeID);
-        return true;
-    });
 }
 
 bool clsAxis::ColumnStatClear()

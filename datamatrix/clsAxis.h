@@ -17,6 +17,7 @@
 #include "ActualIndex.h"
 #include "Dictionary.h"
 #include "InfoBag.h"
+#include "KeyedObjects.h"
 #include "PackedValue.h"
 #include "Variant.h"
 
@@ -32,7 +33,7 @@ public:
     std::shared_ptr<clsActual> Actual(const QString& sampleID) const;
     vq::Variant AxisInfo(long index) const;
     void setAxisInfo(long index, const vq::Variant& value);
-    std::shared_ptr<clsPrintJobAxis> AxisPlace(const QString& placeID) const;
+    std::shared_ptr<clsPrintJobAxis> AxisPlace(const QString& placeID) const { return m_axisPlaces.Get("Get AxisPlace", placeID); }
     vq::Variant ColumnStat(long id) const;
     void setColumnStat(long id, const vq::Variant& value);
 
@@ -45,12 +46,12 @@ public:
     bool ActualExists(const QString& sampleID) const;
     bool ActualRemove(const QString& sampleID);
 
-    bool AxisPlaceAdd(std::shared_ptr<clsPrintJobAxis> place, const QString& placeID);
-    long AxisPlaceCount() const;
-    vq::Variant AxisPlaceEnum() const;
-    bool AxisPlaceExists(const QString& placeID) const;
+    bool AxisPlaceAdd(std::shared_ptr<clsPrintJobAxis> place, const QString& placeID) { return m_axisPlaces.TryAdd("AxisPlaceAdd", std::move(place), placeID); }
+    long AxisPlaceCount() const { return m_axisPlaces.Count(); }
+    vq::Variant AxisPlaceEnum() const { return m_axisPlaces.Enum("AxisPlaceEnum"); }
+    bool AxisPlaceExists(const QString& placeID) const { return m_axisPlaces.Exists(placeID); }
     QString AxisPlaceIDGetNext();
-    bool AxisPlaceRemove(const QString& placeID);
+    bool AxisPlaceRemove(const QString& placeID) { return m_axisPlaces.RemoveKey("AxisPlaceRemove", placeID, false, false); }
 
     bool ColumnStatClear();
 
@@ -70,7 +71,7 @@ private:
 
     InfoBag m_axisInfo;
     ActualIndex m_actuals;
-    vq::Dictionary<std::shared_ptr<clsPrintJobAxis>> m_axisPlaces;
+    KeyedObjects<clsPrintJobAxis> m_axisPlaces{"clsAxis"};
     long m_placeCounter = 0;
     std::array<PackedValue, 32> m_columnStats; // ids 10-39 at 0-29, 62 at 30, 63 at 31
 };

@@ -23,12 +23,6 @@ QString clsDataMatrix::MatchKey(const vq::Variant& matchID, const vq::Variant& o
     return matchID.ToString() + QChar(0x1F) + occurrence.ToString();
 }
 
-std::shared_ptr<clsFeature> clsDataMatrix::Feature(const QString& featureID) const
-{
-    return vq::Trap(QStringLiteral("clsDataMatrix: Get Feature"), std::shared_ptr<clsFeature>(),
-                    [&] { return m_features.Value(featureID); });
-}
-
 vq::Variant clsDataMatrix::ImageInfo(long index) const
 {
     return vq::Trap(QStringLiteral("clsSample: Get ImageInfo"), vq::Variant(), [&] { return m_images.Get(index); });
@@ -47,28 +41,6 @@ vq::Variant clsDataMatrix::NoteInfo(long index) const
 void clsDataMatrix::setNoteInfo(long index, const vq::Variant& value)
 {
     vq::TrapOk(QStringLiteral("clsSample: Let NoteInfo"), [&] { m_notes.Set(index, value); });
-}
-
-std::shared_ptr<clsSample> clsDataMatrix::Sample(const QString& sampleID) const
-{
-    return vq::Trap(QStringLiteral("clsDataMatrix: Get Sample"), std::shared_ptr<clsSample>(),
-                    [&] { return m_samples.Value(sampleID); });
-}
-
-long clsDataMatrix::FeatureCount() const
-{
-    return m_features.Count();
-}
-
-vq::Variant clsDataMatrix::FeatureEnum() const
-{
-    return vq::Trap(QStringLiteral("clsDataMatrix: FeatureEnum"), vq::Variant(),
-                    [&] { return IdentifierArray(m_features.Keys()); });
-}
-
-bool clsDataMatrix::FeatureExists(const QString& featureID) const
-{
-    return m_features.Exists(featureID);
 }
 
 QString clsDataMatrix::FeatureIDGetNext()
@@ -127,16 +99,6 @@ bool clsDataMatrix::FeatureRemove(const QString& featureID)
     });
 }
 
-bool clsDataMatrix::SampleAdd(std::shared_ptr<clsSample> sample, const QString& sampleID)
-{
-    return vq::Trap(QStringLiteral("clsDataMatrix: SampleAdd"), false, [&] {
-        if (m_samples.Exists(sampleID))
-            return false;
-        m_samples.Add(sampleID, std::move(sample));
-        return true;
-    });
-}
-
 long clsDataMatrix::SampleCount(bool includeMaster) const
 {
     const long n = m_samples.Count();
@@ -145,22 +107,7 @@ long clsDataMatrix::SampleCount(bool includeMaster) const
 
 vq::Variant clsDataMatrix::SampleEnum(bool includeMaster) const
 {
-    return vq::Trap(QStringLiteral("clsDataMatrix: SampleEnum"), vq::Variant(),
-                    [&] { return IdentifierArray(m_samples.Keys(), kSampleMasterID, includeMaster); });
-}
-
-bool clsDataMatrix::SampleExists(const QString& sampleID) const
-{
-    return m_samples.Exists(sampleID);
-}
-
-bool clsDataMatrix::SampleRemove(const QString& sampleID)
-{
-    return vq::Trap(QStringLiteral("clsDataMatrix: SampleRemove"), false, [&] {
-        if (m_samples.Exists(sampleID))
-            m_samples.Remove(sampleID);
-        return true;
-    });
+    return m_samples.Enum("SampleEnum", kSampleMasterID, includeMaster);
 }
 
 std::shared_ptr<clsFeature> clsDataMatrix::PPAPFeatureGet(const vq::Variant& featureMatchID,

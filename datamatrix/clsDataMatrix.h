@@ -9,6 +9,7 @@
 
 #include "Dictionary.h"
 #include "InfoBag.h"
+#include "KeyedObjects.h"
 #include "Variant.h"
 
 #include <memory>
@@ -21,20 +22,20 @@ class clsSampleNew;
 
 class clsDataMatrix : public vq::Object {
 public:
-    std::shared_ptr<clsFeature> Feature(const QString& featureID) const;
+    std::shared_ptr<clsFeature> Feature(const QString& featureID) const { return m_features.Get("Get Feature", featureID); }
     vq::Variant ImageInfo(long index) const;
     void setImageInfo(long index, const vq::Variant& value);
     vq::Variant NoteInfo(long index) const;
     void setNoteInfo(long index, const vq::Variant& value);
-    std::shared_ptr<clsSample> Sample(const QString& sampleID) const;
+    std::shared_ptr<clsSample> Sample(const QString& sampleID) const { return m_samples.Get("Get Sample", sampleID); }
 
     // Adds a feature, merging it into the feature of equal match key unless skipMatchCheck;
     // returns the feature identifier in this matrix ("" after an error).
     QString FeatureAdd(std::shared_ptr<clsFeature> feature, bool clearColumnStats, bool skipMatchCheck, bool overwrite,
                        bool& selectionOnNew);
-    long FeatureCount() const;
-    vq::Variant FeatureEnum() const;
-    bool FeatureExists(const QString& featureID) const;
+    long FeatureCount() const { return m_features.Count(); }
+    vq::Variant FeatureEnum() const { return m_features.Enum("FeatureEnum"); }
+    bool FeatureExists(const QString& featureID) const { return m_features.Exists(featureID); }
     QString FeatureIDGetNext();
     long FeatureIDMECurrentGet() const { return m_meFeatureNumber; }
     bool FeatureIDMECurrentSet(long value);
@@ -45,15 +46,15 @@ public:
     QString FeatureMatchIDGetFeat(const vq::Variant& matchID, const vq::Variant& occurrence) const;
     // Removes the feature and its match-index entries.
     bool FeatureRemove(const QString& featureID);
-    bool SampleAdd(std::shared_ptr<clsSample> sample, const QString& sampleID);
+    bool SampleAdd(std::shared_ptr<clsSample> sample, const QString& sampleID) { return m_samples.TryAdd("SampleAdd", std::move(sample), sampleID); }
     long SampleCount(bool includeMaster) const;
     vq::Variant SampleEnum(bool includeMaster) const;
-    bool SampleExists(const QString& sampleID) const;
+    bool SampleExists(const QString& sampleID) const { return m_samples.Exists(sampleID); }
     bool SampleNewAdd(const std::shared_ptr<clsSampleNew>& sampleNew, bool skipMatchCheck);
     // Builds every feature's match ID afresh, numbers equal match IDs 1, 2, ... in feature
     // order and registers the features anew in the match index.
     bool FeatureMatchIDsRenumber();
-    bool SampleRemove(const QString& sampleID);
+    bool SampleRemove(const QString& sampleID) { return m_samples.RemoveKey("SampleRemove", sampleID, false); }
 
     // PPAP links: the feature and axis of this matrix with the given match IDs and occurrences.
     std::shared_ptr<clsFeature> PPAPFeatureGet(const vq::Variant& featureMatchID, const vq::Variant& featureOccurrence) const;
@@ -77,9 +78,9 @@ public:
 private:
     void featureMerge(clsFeature& existing, const clsFeature& incoming, bool clearColumnStats, bool overwrite);
 
-    vq::Dictionary<std::shared_ptr<clsFeature>> m_features;
+    KeyedObjects<clsFeature> m_features{"clsDataMatrix"};
     InfoBag m_notes;
-    vq::Dictionary<std::shared_ptr<clsSample>> m_samples;
+    KeyedObjects<clsSample> m_samples{"clsDataMatrix"};
     long m_featureCounter = 0;
     long m_meFeatureNumber = 0;
     vq::Dictionary<QString> m_featureMatchIndex;

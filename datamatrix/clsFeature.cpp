@@ -5,12 +5,6 @@
 #include "basDataInterface.h"
 #include "clsAxis.h"
 
-std::shared_ptr<clsAxis> clsFeature::Axis(const QString& axisID) const
-{
-    return vq::Trap(QStringLiteral("clsFeature: Get Axis"), std::shared_ptr<clsAxis>(),
-                    [&] { return m_axes.Value(axisID); });
-}
-
 void clsFeature::setBPInfo(const QString& text)
 {
     vq::TrapOk(QStringLiteral("clsFeature: Let BPInfo"), [&] {
@@ -39,23 +33,12 @@ void clsFeature::setFeatureInfo(long index, const vq::Variant& value)
 
 bool clsFeature::AxisAdd(std::shared_ptr<clsAxis> axis, const QString& axisID)
 {
-    return vq::Trap(QStringLiteral("clsFeature: AxisAdd"), false, [&] {
-        if (!axis)
-            vq::Raise(vq::errObjectNotSet);
-        if (m_axes.Exists(axisID))
-            return false;
-        if (axisID == kProfileWorstCaseAxisID) {
-            axis->setAxisInfo(0, kProfileWorstCaseAxisID);
-            axis->setAxisInfo(1, vq::Variant(1));
-        } else {
-            const QString matchID = DIAXMatchIDCreate(axis);
-            long& counter = m_axisMatchCounter.Item(matchID);
-            ++counter;
-            axis->setAxisInfo(0, matchID);
-            axis->setAxisInfo(1, vq::Variant(static_cast<int>(counter)));
-        }
-        m_axes.Add(axisID, std::move(axis));
-        return true;
+    return m_axes.TryAddPrepared("AxisAdd", std::move(axis), axisID, [&](const std::shared_ptr<clsAxis>& added) {
+        const bool worstCase = axisID == kProfileWorstCaseAxisID;
+        const QString matchID = worstCase ? kProfileWorstCaseAxisID : DIAXMatchIDCreate(added);
+        const long occurrence = worstCase ? 1 : ++m_axisMatchCounter.Item(matchID);
+        added->setAxisInfo(0, matchID);
+        added->setAxisInfo(1, vq::Variant(static_cast<int>(occurrence)));
     });
 }
 
@@ -69,11 +52,6 @@ vq::Variant clsFeature::AxisEnum(bool includeProfileWC) const
 {
     return vq::Trap(QStringLiteral("clsFeature: AxisEnum"), vq::Variant(),
                     [&] { return IdentifierArray(m_axes.Keys(), kProfileWorstCaseAxisID, includeProfileWC); });
-}
-
-bool clsFeature::AxisExists(const QString& axisID) const
-{
-    return m_axes.Exists(axisID);
 }
 
 QString clsFeature::AxisIDGetNext()
@@ -127,15 +105,6 @@ QString clsFeature::AxisMatchIDGetAxis(const QString& matchKey) const
                 result = key;
         });
         return result;
-    });
-}
-
-bool clsFeature::AxisRemove(const QString& axisID)
-{
-    return vq::Trap(QStringLiteral("clsFeature: AxisRemove"), false, [&] {
-        if (m_axes.Exists(axisID))
-            m_axes.Remove(axisID);
-        return true;
     });
 }
 

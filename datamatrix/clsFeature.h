@@ -7,6 +7,7 @@
 
 #include "Dictionary.h"
 #include "InfoBag.h"
+#include "KeyedObjects.h"
 #include "Variant.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ inline const QString kProfileWorstCaseAxisID = QStringLiteral("AXPofileWC");
 
 class clsFeature : public vq::Object {
 public:
-    std::shared_ptr<clsAxis> Axis(const QString& axisID) const;
+    std::shared_ptr<clsAxis> Axis(const QString& axisID) const { return m_axes.Get("Get Axis", axisID); }
     // Adds a non-blank text as the next annotation line ("ID1", "ID2", ...).
     void setBPInfo(const QString& text);
     vq::Variant FeatureInfo(long index) const;
@@ -29,7 +30,7 @@ public:
     bool AxisAdd(std::shared_ptr<clsAxis> axis, const QString& axisID);
     long AxisCount(bool includeProfileWC) const;
     vq::Variant AxisEnum(bool includeProfileWC) const;
-    bool AxisExists(const QString& axisID) const;
+    bool AxisExists(const QString& axisID) const { return m_axes.Exists(axisID); }
     QString AxisIDGetNext();
     // First axis (worst case excluded) with equal match ID (AxisInfo 0) and occurrence (1).
     bool AxisMatchIDCheck(const std::shared_ptr<clsAxis>& axis, QString& axisID) const;
@@ -37,7 +38,7 @@ public:
     QString AxisAXGetMatchID(const QString& axisID) const;
     // The axis of a "matchID,occurrence" key; "" when none.
     QString AxisMatchIDGetAxis(const QString& matchKey) const;
-    bool AxisRemove(const QString& axisID);
+    bool AxisRemove(const QString& axisID) { return m_axes.RemoveKey("AxisRemove", axisID, false); }
     // Builds every axis's match ID afresh and numbers equal match IDs 1, 2, ... in axis order
     // (the worst case keeps "AXPofileWC" and 1); the match counters start over.
     bool AxisMatchIDsRenumber();
@@ -49,7 +50,7 @@ public:
     QStringList AxisKeys() const { return m_axes.Keys(); }
 
 private:
-    vq::Dictionary<std::shared_ptr<clsAxis>> m_axes;
+    KeyedObjects<clsAxis> m_axes{"clsFeature"};
     InfoBag m_featureInfo;
     vq::Dictionary<long> m_axisMatchCounter;
     long m_axisCounter = 0;

@@ -15,12 +15,6 @@ void clsPrintJobItem::setItemInfo(long index, const vq::Variant& value)
     vq::TrapOk(QStringLiteral("clsPrintJobItem: Let ItemInfo"), [&] { m_itemInfo.Set(index, value); });
 }
 
-std::shared_ptr<clsPrintJobAxis> clsPrintJobItem::Axis(const QString& key) const
-{
-    return vq::Trap(QStringLiteral("clsPrintJobItem: Get Axis"), std::shared_ptr<clsPrintJobAxis>(),
-                    [&] { return m_axes.Value(key); });
-}
-
 bool clsPrintJobItem::AxisAdd(std::shared_ptr<clsPrintJobAxis> axis, const QString& key)
 {
     return vq::Trap(QStringLiteral("clsPrintJobItem: AxisAdd"), false, [&] {
@@ -34,18 +28,3 @@ bool clsPrintJobItem::AxisAdd(std::shared_ptr<clsPrintJobAxis> axis, const QStri
     });
 }
 
-long clsPrintJobItem::AxisCount() const
-{
-    return m_axes.Count();
-}
-
-vq::Variant clsPrintJobItem::AxisEnum() const
-{
-    return vq::Trap(QStringLiteral("clsPrintJobItem: AxisEnum"), vq::Variant(),
-                    [&] { return IdentifierArray(m_axes.Keys()); });
-}
-
-bool clsPrintJobItem::AxisExists(const QString& key) const
-{
-    return m_axes.Exists(key);
-}

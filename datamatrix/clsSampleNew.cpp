@@ -6,12 +6,6 @@
 #include "clsFeature.h"
 #include "clsSample.h"
 
-std::shared_ptr<clsFeature> clsSampleNew::Feature(const QString& featureID) const
-{
-    return vq::Trap(QStringLiteral("clsSampleNew: Get Feature"), std::shared_ptr<clsFeature>(),
-                    [&] { return m_features.Value(featureID); });
-}
-
 std::shared_ptr<clsSample> clsSampleNew::Sample()
 {
     if (!m_sample)
@@ -32,35 +26,13 @@ void clsSampleNew::setSampleInfo(long index, const vq::Variant& value)
 
 bool clsSampleNew::FeatureAdd(std::shared_ptr<clsFeature> feature, const QString& featureID)
 {
-    return vq::Trap(QStringLiteral("clsSampleNew: FeatureAdd"), false, [&] {
-        if (!feature)
-            vq::Raise(vq::errObjectNotSet);
-        if (m_features.Exists(featureID))
-            return false;
-        const QString matchID = DIFTMatchIDCreate(feature);
-        long& counter = m_featureMatchCounter.Item(matchID);
-        ++counter;
-        feature->setFeatureInfo(0, matchID);
-        feature->setFeatureInfo(1, vq::Variant(static_cast<int>(counter)));
-        m_features.Add(featureID, std::move(feature));
-        return true;
-    });
-}
-
-long clsSampleNew::FeatureCount() const
-{
-    return m_features.Count();
-}
-
-vq::Variant clsSampleNew::FeatureEnum() const
-{
-    return vq::Trap(QStringLiteral("clsSampleNew: FeatureEnum"), vq::Variant(),
-                    [&] { return IdentifierArray(m_features.Keys()); });
-}
-
-bool clsSampleNew::FeatureExists(const QString& featureID) const
-{
-    return m_features.Exists(featureID);
+    return m_features.TryAddPrepared("FeatureAdd", std::move(feature), featureID,
+                                     [&](const std::shared_ptr<clsFeature>& added) {
+                                         const QString matchID = DIFTMatchIDCreate(added);
+                                         const long occurrence = ++m_featureMatchCounter.Item(matchID);
+                                         added->setFeatureInfo(0, matchID);
+                                         added->setFeatureInfo(1, vq::Variant(static_cast<int>(occurrence)));
+                                     });
 }
 
 QString clsSampleNew::FeatureIDGetNext()
@@ -73,11 +45,3 @@ QString clsSampleNew::FeatureIDGetNextME()
     return QString::number(++m_meCounter);
 }
 
-bool clsSampleNew::FeatureRemove(const QString& featureID)
-{
-    return vq::Trap(QStringLiteral("clsSampleNew: FeatureRemove"), false, [&] {
-        if (m_features.Exists(featureID))
-            m_features.Remove(featureID);
-        return true;
-    });
-}

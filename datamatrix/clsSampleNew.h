@@ -5,6 +5,7 @@
 
 #include "Dictionary.h"
 #include "InfoBag.h"
+#include "KeyedObjects.h"
 #include "Variant.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class clsSample;
 
 class clsSampleNew : public vq::Object {
 public:
-    std::shared_ptr<clsFeature> Feature(const QString& featureID) const;
+    std::shared_ptr<clsFeature> Feature(const QString& featureID) const { return m_features.Get("Get Feature", featureID); }
     std::shared_ptr<clsSample> Sample();
     QString SampleID() const { return m_sampleID; }
     void setSampleID(const QString& value) { m_sampleID = value; }
@@ -24,15 +25,15 @@ public:
     // Adds the feature and numbers it: FeatureInfo 0 the feature match ID, FeatureInfo 1 its
     // occurrence within this staged sample. False when the identifier is present.
     bool FeatureAdd(std::shared_ptr<clsFeature> feature, const QString& featureID);
-    long FeatureCount() const;
-    vq::Variant FeatureEnum() const;
-    bool FeatureExists(const QString& featureID) const;
+    long FeatureCount() const { return m_features.Count(); }
+    vq::Variant FeatureEnum() const { return m_features.Enum("FeatureEnum"); }
+    bool FeatureExists(const QString& featureID) const { return m_features.Exists(featureID); }
     QString FeatureIDGetNext();
     QString FeatureIDGetNextME();
-    bool FeatureRemove(const QString& featureID);
+    bool FeatureRemove(const QString& featureID) { return m_features.RemoveKey("FeatureRemove", featureID, false); }
 
 private:
-    vq::Dictionary<std::shared_ptr<clsFeature>> m_features;
+    KeyedObjects<clsFeature> m_features{"clsSampleNew"};
     vq::Dictionary<long> m_featureMatchCounter;
     std::shared_ptr<clsSample> m_sample;
     QString m_sampleID;

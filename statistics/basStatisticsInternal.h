@@ -49,27 +49,6 @@ inline const std::vector<vq::Variant>& Elements(const vq::Variant& values)
 // Every element converted to a double (Empty reads 0, a non-number raises Type mismatch).
 std::vector<double> ToDoubles(const vq::Variant& values, long count = -1);
 
-// A text array (lower bound 0), or Empty when the list is empty.
-inline vq::Variant TextArray(const QStringList& items)
-{
-    if (items.isEmpty())
-        return {};
-    vq::VArray a(0, static_cast<long>(items.size()) - 1);
-    for (long i = 0; i < static_cast<long>(items.size()); ++i)
-        a(i) = items[i];
-    return a;
-}
-
-// Lists the gauge study keeps as one text with a separator between the items ("~AX", ...).
-inline void JoinedAppend(QString& list, const QString& item, const QString& separator)
-{
-    list = list.isEmpty() ? item : list + separator + item;
-}
-inline QStringList JoinedItems(const QString* list, const QString& separator)
-{
-    return list && !list->isEmpty() ? list->split(separator) : QStringList();
-}
-
 // The element count of an array argument (0 for anything else).
 inline long ElementCount(const vq::Variant& values)
 {

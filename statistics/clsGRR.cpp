@@ -1,4 +1,5 @@
 #include "clsGRR.h"
+#include "IdentifierArray.h"
 #include "basStatisticsInternal.h"
 
 #include "RuntimeError.h"
@@ -10,13 +11,6 @@ namespace {
 QString label(const char* member)
 {
     return QStringLiteral("clsGRR: ") + QLatin1StringView(member);
-}
-
-const QString kAXSeparator = QStringLiteral("~AX");
-
-QStringList splitAxes(const QString* list)
-{
-    return vqstat::JoinedItems(list, kAXSeparator);
 }
 
 } // namespace
@@ -31,17 +25,12 @@ void clsGRR::setHeaderFooter(bool bolFooter, const QString& value)
     m_headerFooter[bolFooter ? 1 : 0] = value;
 }
 
-std::shared_ptr<clsGRROP> clsGRR::OP(const QString& strID) const
-{
-    return vq::Trap(label("OP"), std::shared_ptr<clsGRROP>(), [&] { return m_operators.Value(strID); });
-}
-
 long clsGRR::ReportCount() const
 {
     return vq::Trap(label("ReportCount"), 0L, [&] {
         long count = 0;
         m_features.ForEach([&](const QString&, const QString& list) {
-            count += static_cast<long>(splitAxes(&list).size());
+            count += static_cast<long>(m_features.Split(list).size());
         });
         return count;
     });
@@ -89,23 +78,20 @@ void clsGRR::setSelectionSM(long value)
 
 bool clsGRR::AXAdd(const QString& strFeatID, const QString& strAXID)
 {
-    return vq::TrapOk(label("AXAdd"), [&] {
-        vqstat::JoinedAppend(m_features.Item(strFeatID), strAXID, kAXSeparator);
-        if (m_memoFeatID == strFeatID)
-            m_memoValid = false; // the memoised list of this feature just grew
-    });
+    if (m_memoFeatID == strFeatID)
+        m_memoValid = false; // the memoised list of this feature grows
+    return m_features.Append("AXAdd", strFeatID, strAXID);
 }
 
 long clsGRR::AXCount(const QString& strFeatID) const
 {
     return vq::Trap(label("AXCount"), 0L,
-                    [&] { return static_cast<long>(splitAxes(m_features.Find(strFeatID)).size()); });
+                    [&] { return static_cast<long>(m_features.IDs(strFeatID).size()); });
 }
 
 Variant clsGRR::AXEnum(const QString& strFeatID) const
 {
-    return vq::Trap(label("AXEnum"), Variant(),
-                    [&] { return vqstat::TextArray(splitAxes(m_features.Find(strFeatID))); });
+    return m_features.Enum("AXEnum", strFeatID);
 }
 
 bool clsGRR::AXExists(const QString& strFeatID, const QString& strAXID) const
@@ -113,7 +99,7 @@ bool clsGRR::AXExists(const QString& strFeatID, const QString& strAXID) const
     return vq::Trap(label("AXExists"), false, [&] {
         if (!m_memoValid || m_memoFeatID != strFeatID) {
             m_memoFeatID = strFeatID;
-            m_memoAxes = splitAxes(m_features.Find(strFeatID));
+            m_memoAxes = m_features.IDs(strFeatID);
             m_memoValid = true;
         }
         return m_memoAxes.contains(strAXID);
@@ -127,42 +113,12 @@ long clsGRR::FeatCount() const
 
 Variant clsGRR::FeatEnum() const
 {
-    return vq::Trap(label("FeatEnum"), Variant(), [&] { return vqstat::TextArray(m_features.Keys()); });
+    return vq::Trap(label("FeatEnum"), Variant(), [&] { return IdentifierArray(m_features.Keys()); });
 }
 
 bool clsGRR::FeatExists(const QString& strFeatID) const
 {
     return m_features.Exists(strFeatID);
-}
-
-bool clsGRR::OPAdd(std::shared_ptr<clsGRROP> clsOBAdd, const QString& strID)
-{
-    return vq::Trap(label("OPAdd"), false, [&] {
-        if (m_operators.Exists(strID))
-            return false;
-        m_operators.Add(strID, std::move(clsOBAdd));
-        return true;
-    });
-}
-
-long clsGRR::OPCount() const
-{
-    return m_operators.Count();
-}
-
-Variant clsGRR::OPEnum() const
-{
-    return vq::Trap(label("OPEnum"), Variant(), [&] { return vqstat::TextArray(m_operators.Keys()); });
-}
-
-bool clsGRR::OPExists(const QString& strID) const
-{
-    return m_operators.Exists(strID);
-}
-
-bool clsGRR::OPRemove(const QString& strID)
-{
-    return vq::TrapOk(label("OPRemove"), [&] { m_operators.Remove(strID); });
 }
 
 std::shared_ptr<clsGRR>& gGRR()

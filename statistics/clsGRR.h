@@ -10,6 +10,8 @@
 #include "clsGRROP.h"
 
 #include "Dictionary.h"
+#include "KeyedLists.h"
+#include "KeyedObjects.h"
 #include "Variant.h"
 
 #include <QString>
@@ -23,7 +25,7 @@ public:
     void setHeaderFooter(bool bolFooter, const QString& value);
 
     // The operator, or no object when absent.
-    std::shared_ptr<clsGRROP> OP(const QString& strID) const;
+    std::shared_ptr<clsGRROP> OP(const QString& strID) const { return m_operators.Get("OP", strID); }
     // One report per axis: the sum of AXCount over the study features.
     long ReportCount() const;
 
@@ -48,15 +50,15 @@ public:
     bool FeatExists(const QString& strFeatID) const;
 
     // Stores the very operator given; false (nothing changed) when the ID is present.
-    bool OPAdd(std::shared_ptr<clsGRROP> clsOBAdd, const QString& strID);
-    long OPCount() const;
-    vq::Variant OPEnum() const;
-    bool OPExists(const QString& strID) const;
-    bool OPRemove(const QString& strID);
+    bool OPAdd(std::shared_ptr<clsGRROP> clsOBAdd, const QString& strID) { return m_operators.TryAdd("OPAdd", std::move(clsOBAdd), strID); }
+    long OPCount() const { return m_operators.Count(); }
+    vq::Variant OPEnum() const { return m_operators.Enum("OPEnum"); }
+    bool OPExists(const QString& strID) const { return m_operators.Exists(strID); }
+    bool OPRemove(const QString& strID) { return m_operators.RemoveKey("OPRemove", strID, true); }
 
 private:
-    vq::Dictionary<QString> m_features; // feature ID -> axis IDs joined by "~AX"
-    vq::Dictionary<std::shared_ptr<clsGRROP>> m_operators;
+    KeyedLists m_features{"clsGRR", "~AX"}; // feature ID -> axis IDs
+    KeyedObjects<clsGRROP> m_operators{"clsGRR"};
     vq::Variant m_selectionOP;
     vq::Variant m_selectionTR;
     long m_selectionSM = 0;

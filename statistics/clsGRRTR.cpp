@@ -1,4 +1,5 @@
 #include "clsGRRTR.h"
+#include "IdentifierArray.h"
 #include "basStatisticsInternal.h"
 
 #include "RuntimeError.h"
@@ -15,41 +16,11 @@ QString label(const char* member)
     return QStringLiteral("clsGRRTR: ") + QLatin1StringView(member);
 }
 
-const QString kOPSeparator = QStringLiteral("~OP");
-
 } // namespace
 
 long clsGRRTR::SM(const QString& strID) const
 {
     return vq::Trap(label("SM"), 0L, [&] { return m_samples.Value(strID, 0); });
-}
-
-bool clsGRRTR::OPMatchADD(const QString& strTRID, const QString& strOPID)
-{
-    return vq::TrapOk(label("OPMatchADD"), [&] {
-        vqstat::JoinedAppend(m_opMatches.Item(strTRID), strOPID, kOPSeparator);
-    });
-}
-
-long clsGRRTR::OPMatchCount() const
-{
-    return m_opMatches.Count();
-}
-
-Variant clsGRRTR::OPMatchEnum(const QString& strTRID) const
-{
-    return vq::Trap(label("OPMatchEnum"), Variant(),
-                    [&] { return vqstat::TextArray(vqstat::JoinedItems(m_opMatches.Find(strTRID), kOPSeparator)); });
-}
-
-bool clsGRRTR::OPMatchExists(const QString& strTRID) const
-{
-    return m_opMatches.Exists(strTRID);
-}
-
-bool clsGRRTR::OPMatchRemove(const QString& strTRID)
-{
-    return vq::TrapOk(label("OPMatchRemove"), [&] { m_opMatches.Remove(strTRID); });
 }
 
 bool clsGRRTR::SMAdd(long intSMNumber, const QString& strID)
@@ -80,7 +51,7 @@ Variant clsGRRTR::SMEnum() const
         sorted.reserve(static_cast<qsizetype>(order.size()));
         for (std::size_t i : order)
             sorted.push_back(ids[static_cast<qsizetype>(i)]);
-        return vqstat::TextArray(sorted);
+        return IdentifierArray(sorted);
     });
 }
 

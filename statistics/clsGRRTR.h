@@ -7,6 +7,7 @@
 // false, 0 or Empty; removing an absent key is such an error.
 
 #include "Dictionary.h"
+#include "KeyedLists.h"
 #include "Variant.h"
 
 #include <QString>
@@ -17,11 +18,11 @@ public:
     long SM(const QString& strID) const;
 
     // Appends an operator to the list of strTRID ("~OP" between IDs).
-    bool OPMatchADD(const QString& strTRID, const QString& strOPID);
-    long OPMatchCount() const;
-    vq::Variant OPMatchEnum(const QString& strTRID) const;
-    bool OPMatchExists(const QString& strTRID) const;
-    bool OPMatchRemove(const QString& strTRID);
+    bool OPMatchADD(const QString& strTRID, const QString& strOPID) { return m_opMatches.Append("OPMatchADD", strTRID, strOPID); }
+    long OPMatchCount() const { return m_opMatches.Count(); }
+    vq::Variant OPMatchEnum(const QString& strTRID) const { return m_opMatches.Enum("OPMatchEnum", strTRID); }
+    bool OPMatchExists(const QString& strTRID) const { return m_opMatches.Exists(strTRID); }
+    bool OPMatchRemove(const QString& strTRID) { return m_opMatches.RemoveKey("OPMatchRemove", strTRID); }
 
     // False (nothing changed) when the sample is present.
     bool SMAdd(long intSMNumber, const QString& strID);
@@ -35,5 +36,5 @@ public:
 
 private:
     vq::Dictionary<long> m_samples;      // sample ID -> part number
-    vq::Dictionary<QString> m_opMatches; // trial ID -> operator IDs joined by "~OP"
+    KeyedLists m_opMatches{"clsGRRTR", "~OP"}; // trial ID -> operator IDs
 };

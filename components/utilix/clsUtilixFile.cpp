@@ -4,6 +4,7 @@
 
 #include "basDriveInfo.h"
 #include "clsUtilixMember.h"
+#include "PathJoin.h"
 #include "RichTextBox.h"
 #include "RtfText.h"
 #include "SpecialFolders.h"
@@ -60,17 +61,7 @@ const QChar kInvalidChars[] = {u'\\', u'/', u':', u'*', u'?', u'<', u'>', u'|', 
 
 QString clsUtilix::PathBuild(const QString& strPath, const QString& strName)
 {
-    return Member("PathBuild", QString(), [&] {
-        if (strPath.isEmpty())
-            return strName;
-        QString folder = strPath;
-        while (folder.size() > 1 && folder.endsWith(u'/'))
-            folder.chop(1);
-        QString name = strName;
-        while (name.startsWith(u'/'))
-            name.remove(0, 1);
-        return folder == QLatin1String("/") ? folder + name : folder + u'/' + name;
-    });
+    return Member("PathBuild", QString(), [&] { return vq::PathJoin(strPath, strName); });
 }
 
 bool clsUtilix::DrvExists(const QString& strDrive, bool bolShowWarning)

@@ -9,24 +9,6 @@ namespace {
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isAsciiAlnum(QChar c) { return isAsciiDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-// The number at the start of a text as Val reads it ("." as decimal point); 0 when none.
-double leadingNumber(const QString& s)
-{
-    qsizetype i = 0;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
-        ++i;
-    qsizetype digits = 0;
-    while (i < s.size() && isAsciiDigit(s[i])) { ++i; ++digits; }
-    if (i < s.size() && s[i] == u'.') {
-        ++i;
-        while (i < s.size() && isAsciiDigit(s[i])) { ++i; ++digits; }
-    }
-    if (digits == 0)
-        return 0;
-    double v = 0;
-    return vq::ParseNumber(s.left(i), &v) ? v : 0;
-}
-
 // Step one of StrCTLCharactersReplace: "{[n]part}" becomes "{" + part repeated n times + "}",
 // where part is "{...}" up to the first "}" of "}}" when a "{" follows the "]".
 QString expandRepeatGroup(const QString& s)
@@ -37,7 +19,7 @@ QString expandRepeatGroup(const QString& s)
     const qsizetype close = s.indexOf(u']', open + 2);
     if (close < 0)
         return s;
-    const double count = leadingNumber(s.mid(open + 2, close - open - 2).trimmed());
+    const double count = vq::LeadingNumber(s.mid(open + 2, close - open - 2).trimmed());
     if (count > 32767)
         vq::Raise(vq::errOverflow);
     QString part;
@@ -126,7 +108,7 @@ vq::Variant clsUtilix::StrNumberGet(const QString& strString, bool bolReturnNumb
             run += c;
         }
         if (bolReturnNumber)
-            return leadingNumber(run);
+            return vq::LeadingNumber(run);
         if (run.endsWith(u'-') || run.endsWith(u'.'))
             run.chop(1);
         return run;

@@ -47,7 +47,7 @@ bool isBlank(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
-// Basic's LTrim / RTrim / Trim by the TrimString code (blanks only).
+// LTrim / RTrim / Trim by the TrimString code (blanks only).
 QString trimmed(const QString& text, int how)
 {
     qsizetype first = 0;

@@ -89,8 +89,8 @@ R Trap(const QString& label, R failValue, F&& body)
     return TrapTo(ErrorSink(&ReportError), label, std::move(failValue), std::forward<F>(body));
 }
 
-// For procedures without a result: returns true on success (VB's True is -1; callers
-// that need the numeric flag use vbTrue below).
+// For procedures without a result: returns true on success (the stored numeric True is -1;
+// callers that need the numeric flag use vbTrue below).
 template <typename F>
 bool TrapOk(const QString& label, F&& body)
 {

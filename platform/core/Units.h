@@ -26,7 +26,7 @@ double PixelsToTwipsY(double pixels);
 constexpr double TwipsToPoints(double twips) { return twips / kTwipsPerPoint; }
 constexpr double PointsToTwips(double points) { return points * kTwipsPerPoint; }
 
-// The Windows system colour numbers as the Basic constants of the same names: &H80000000 +
+// The Windows system colour numbers as the constants of the same names: &H80000000 +
 // index, which as a 32-bit Long is negative (vbButtonFace = &H8000000F = -2147483633).
 constexpr long SystemColorNumber(int index) { return static_cast<std::int32_t>(0x80000000u | unsigned(index)); }
 enum SystemColor : long {

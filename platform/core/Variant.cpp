@@ -4,7 +4,9 @@
 
 #include <QDate>
 #include <QTime>
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <cstdio>
@@ -110,6 +112,58 @@ bool ParseNumber(const QString& text, double* out)
     if (out)
         *out = v;
     return true;
+}
+
+double LeadingNumber(const QString& text)
+{
+    // Blanks, tabs and line feeds are ignored anywhere in the text.
+    QByteArray s;
+    s.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            continue;
+        s.append(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '?');
+    }
+    const int n = static_cast<int>(s.size());
+    if (n >= 2 && s[0] == '&') {
+        const char p = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+        const int base = p == 'H' ? 16 : p == 'O' ? 8 : 0;
+        if (base) {
+            double v = 0;
+            for (int i = 2; i < n; ++i) {
+                const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+                const int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : 99;
+                if (d >= base)
+                    break;
+                v = v * base + d;
+            }
+            return std::isfinite(v) ? v : 0;
+        }
+    }
+    int i = 0;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    int digits = 0;
+    while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
+    }
+    if (digits == 0)
+        return 0;
+    QByteArray number = s.left(i);
+    if (i < n && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        int j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        const int expStart = j;
+        while (j < n && std::isdigit(static_cast<unsigned char>(s[j])))
+            ++j;
+        if (j > expStart)
+            number += 'e' + s.mid(i + 1, j - i - 1);
+    }
+    const double v = std::strtod(number.constData(), nullptr);
+    return std::isfinite(v) ? v : 0;
 }
 
 QString NumberToString(double value, int significantDigits)

@@ -1,7 +1,7 @@
 #pragma once
 // The late-bound value the program passes around: Empty, Null, Boolean, Integer (16-bit),
 // Long (32-bit), Single, Double, Date, text, an object reference or an array.
-// Empty, "" and 0 are distinct values; conversions follow the Basic run time (CStr, CDbl, ...)
+// Empty, "" and 0 are distinct values; conversions are those of CStr, CDbl, ... of the run time
 // with "." as the decimal separator; decimal-comma handling belongs to the callers.
 
 #include <QDateTime>
@@ -69,7 +69,7 @@ public:
     bool IsBoolean() const { return std::holds_alternative<bool>(m_v); }
     // A number type (Integer, Long, Single, Double, Boolean counts too).
     bool IsNumberType() const;
-    // Basic's IsNumeric: Empty, numbers, Booleans and text that converts to a number.
+    // IsNumeric: Empty, numbers, Booleans and text that converts to a number.
     bool IsNumeric() const;
 
     // Conversions as CBool, CInt, CLng, CSng, CDbl, CStr, CDate; failures raise
@@ -89,7 +89,7 @@ public:
     const VArray& Array() const;
     VArray& Array(); // detaches a shared array first (arrays copy on assignment)
 
-    // Comparison as the Basic operators: numbers numerically, texts by `mode`, Empty as 0 or "",
+    // Comparison as the run time's operators: numbers numerically, texts by `mode`, Empty as 0 or "",
     // a number sorts before a text. Null compares unequal to everything (and below it).
     int Compare(const Variant& other, CompareMode mode = CompareMode::Binary) const;
     bool Equals(const Variant& other, CompareMode mode = CompareMode::Binary) const;
@@ -104,9 +104,14 @@ private:
     Storage m_v;
 };
 
-// Text to number as the Basic run time reads it: blanks around, sign, digits, one ".",
+// Text to number as Val and CDbl read it: blanks around, sign, digits, one ".",
 // an exponent, "&H"/"&O" prefixes. Returns false when the text is not a number.
 bool ParseNumber(const QString& text, double* out);
+
+// The leading-number rule, as Val reads a text: the longest leading decimal number ("." as
+// decimal point, an exponent, blanks, tabs and line breaks ignored anywhere, "&H"/"&O"
+// prefixes), 0 when there is none.
+double LeadingNumber(const QString& text);
 
 // Number to text as CStr writes it: up to 15 significant digits (7 for Single),
 // no trailing zeros, "0.5" not ".5", "1E+20" and "1E-05" outside the fixed range.

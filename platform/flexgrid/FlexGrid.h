@@ -380,7 +380,7 @@ private:
     QString m_fontName = QStringLiteral("Arial");
     float m_fontSize = 8.25f;
     bool m_fontBold = false, m_fontItalic = false;
-    // Colours as the 32-bit numbers (system colours negative, as Basic's Long holds them).
+    // Colours as the 32-bit numbers (system colours negative, as a signed 32-bit number holds them).
     std::int32_t m_backColor = 0xFFFFFF, m_foreColor = 0;
     std::int32_t m_backColorFixed = 0xF0F0F0, m_foreColorFixed = 0;
     std::int32_t m_backColorSel = 0xD77800, m_foreColorSel = 0xFFFFFF; // RGB(0, 120, 215), white

@@ -67,7 +67,7 @@ signals:
     // Button 1 left, 2 right, 4 middle; Shift 1 Shift, 2 Ctrl, 4 Alt; x and y in twips.
     void MouseDown(int Button, int Shift, double X, double Y);
     void MouseUp(int Button, int Shift, double X, double Y);
-    // Key codes of the Basic run time (VbKeys.h). A handler that sets KeyCode (KeyAscii) to 0
+    // Key codes as VbKeys.h lists them. A handler that sets KeyCode (KeyAscii) to 0
     // keeps the grid from acting on the key. Connect directly (the arguments are references).
     void KeyDown(int& KeyCode, int Shift);
     void KeyPress(int& KeyAscii);

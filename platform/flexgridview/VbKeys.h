@@ -1,6 +1,6 @@
 #pragma once
-// Keyboard and mouse values as the program's event handlers expect them: key codes of the
-// Basic run time (vbKeyReturn = 13, vbKeyEscape = 27, vbKeyTab = 9, arrows 37..40, letters
+// Keyboard and mouse values as the program's event handlers expect them: the Windows virtual
+// key codes (vbKeyReturn = 13, vbKeyEscape = 27, vbKeyTab = 9, arrows 37..40, letters
 // 65..90 ...), the shift state (1 Shift, 2 Ctrl, 4 Alt) and the mouse button (1 left,
 // 2 right, 4 middle).
 

@@ -37,8 +37,7 @@ protected:
         gProgramState() = ProgramState{};
         gVQPRFlags() = VQPRFlags{};
         INISettingsTableClear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        prog = QDir(vqtest::SandboxFolder()).filePath(QString("%1.%2").arg(info->test_suite_name(), info->name()));
+        prog = vqtest::TestFolder();
         for (const char* sub : {"Data/Drw", "Data/Form Designs", "Data/Projects", "Data/Templates",
                                 "Data/Default/Templates", "Demo Files"})
             QDir().mkpath(QDir(prog).filePath(sub));
@@ -49,7 +48,7 @@ protected:
         VQPRServicesInstall();
         DialogTestHook::Clear();
         DialogTestHook::SetStrict(true);
-        vq::SetErrorSink([this](long n, const QString& d, const QString& l) { errors << QString("%1|%2|%3").arg(l).arg(n).arg(d); });
+        vqtest::ErrorSinkRecord(errors);
     }
     void TearDown() override
     {

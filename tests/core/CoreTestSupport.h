@@ -27,10 +27,8 @@ protected:
         MCMsgBoxPresenterSet({});
         gUtilix = std::make_unique<clsUtilix>();
         gUtilix->setPassword(VQ_UTILIX_LOCK);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = QDir(vqtest::SandboxFolder()).filePath(QString("%1.%2").arg(info->test_suite_name(), info->name()));
-        QDir().mkpath(folder);
-        vq::SetErrorSink([this](long n, const QString& d, const QString& l) { errors << QString("%1|%2|%3").arg(l).arg(n).arg(d); });
+        folder = vqtest::TestFolder();
+        vqtest::ErrorSinkRecord(errors);
     }
     void TearDown() override
     {

@@ -26,8 +26,7 @@ protected:
         gProgramState() = ProgramState{};
         INISettingsTableClear();
         // One folder per test, so tests run in one process see none of each other's files.
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        data = QDir(vqtest::SandboxFolder()).filePath(QString("%1.%2/Data").arg(info->test_suite_name(), info->name()));
+        data = QDir(vqtest::TestFolder()).filePath("Data");
         QDir().mkpath(data);
         ProgramState& ps = gProgramState();
         ps.MainSettingsFolder = data;
@@ -40,7 +39,7 @@ protected:
             ps.SettingsName[k] = files[k];
             ps.SettingsExtension[k] = ext[k];
         }
-        vq::SetErrorSink([this](long n, const QString& d, const QString& l) { errors << QString("%1|%2|%3").arg(l).arg(n).arg(d); });
+        vqtest::ErrorSinkRecord(errors);
     }
     void TearDown() override
     {
@@ -90,11 +89,12 @@ TEST_F(SettingsStoreTest, RefusedValidatedSetMarksChangedAndTheSaveWritesTheOldV
 TEST_F(SettingsStoreTest, GridDefinitionsKeepOnlyTheShowFlagFromTheFile)
 {
     writeKind(3, "[AD Columns]\r\nColumn7=0,999,1,My Tol,7,7\r\nColumn42=1,900,4,Weight,42,11\r\n"
-                 "Column12=x\r\n[Line Stats]\r\nStat4=2,9,Anything\r\nStat1=1,3,Mine\r\n");
+                 "Column12=x\r\nColumn13=1e30,1\r\n[Line Stats]\r\nStat4=2,9,Anything\r\nStat1=1,3,Mine\r\n");
     ASSERT_TRUE(INISettingsLoad(3, true));
     EXPECT_EQ(INIValueGet(59, 7).ToString(), "0,1250,4,+ Tol,7,7");
     EXPECT_EQ(INIValueGet(59, 42).ToString(), "1,900,4,Weight,42,11");
     EXPECT_EQ(INIValueGet(59, 12).ToString(), "0,1250,4,Out By,12,9"); // no leading number: hidden
+    EXPECT_EQ(INIValueGet(59, 13).ToString(), "1,1250,4,Ppk,13,9"); // a flag past the integer range is still read, not overflowed
     EXPECT_EQ(INIValueGet(61, 4).ToString(), "0,7,% Tol. Used");
     EXPECT_EQ(INIValueGet(61, 1).ToString(), "1,7,Deviation");
     // Missing keys keep their declared show flags, and the unused element 0 stays as declared.

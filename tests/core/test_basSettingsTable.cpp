@@ -78,14 +78,4 @@ TEST_F(SettingTableTest, ArrayKeysAndElementDefaults)
     EXPECT_EQ(rec(216, 10).defaultValue.ToString(), "1,19,13,7,24,18,25,31,32");
 }
 
-TEST(SettingLeadingNumber, ReadsTheLongestLeadingNumber)
-{
-    const struct { const char* text; double value; } cases[] = {
-        {"", 0}, {"abc", 0}, {"12abc", 12}, {" 1 2 .5x", 12.5}, {"-3.25e2z", -325}, {".5", 0.5},
-        {"1.2.3", 1.2}, {"&H1F", 31}, {"&o17", 15}, {"7e", 7}, {"+4", 4}, {"-", 0}, {"2D1", 20},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(INILeadingNumber(c.text), c.value) << c.text;
-}
-
 } // namespace

@@ -35,10 +35,8 @@ protected:
         owner->setObjectName("frmOwner");
         DialogTestHook::Clear();
         DialogTestHook::SetStrict(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = QDir(vqtest::SandboxFolder()).filePath(QString("%1.%2").arg(info->test_suite_name(), info->name()));
-        QDir().mkpath(folder);
-        vq::SetErrorSink([this](long n, const QString& d, const QString& l) { errors << QString("%1|%2|%3").arg(l).arg(n).arg(d); });
+        folder = vqtest::TestFolder();
+        vqtest::ErrorSinkRecord(errors);
     }
     void TearDown() override
     {

@@ -54,9 +54,7 @@ protected:
         DIDerivedServices() = DIDerivedHooks{};
         DIFileServices() = DIFileHooks{};
         gVQPRServices() = VQPRServices{};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = QDir(vqtest::SandboxFolder()).filePath(QString("%1.%2").arg(info->test_suite_name(), info->name()));
-        QDir().mkpath(folder);
+        folder = vqtest::TestFolder();
         DefaultSettingsUse(folder);
     }
     void TearDown() override

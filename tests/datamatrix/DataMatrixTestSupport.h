@@ -6,6 +6,7 @@
 #include "ProgramState.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
+#include "TestSupport.h"
 #include "basDataInterface.h"
 #include "basMisc.h"
 #include "basSettings.h"
@@ -32,9 +33,7 @@ protected:
         DIServices() = DIServiceHooks{};
         gMirrorNegNominal = false;
         gCurrentNominal = vq::Variant();
-        vq::SetErrorSink([this](long n, const QString& d, const QString& l) {
-            errors << QString("%1|%2|%3").arg(l).arg(n).arg(d);
-        });
+        vqtest::ErrorSinkRecord(errors);
         DIMXClear(false);
         DISXClear(false);
     }

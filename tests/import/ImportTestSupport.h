@@ -28,15 +28,13 @@ protected:
         MCMsgBoxPresenterSet({});
         gUtilix = std::make_unique<clsUtilix>();
         gUtilix->setPassword(VQ_UTILIX_LOCK);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = QDir(vqtest::SandboxFolder()).filePath(QString("%1.%2").arg(info->test_suite_name(), info->name()));
-        QDir().mkpath(folder);
+        folder = vqtest::TestFolder();
         ProgramState& ps = gProgramState();
         ps.SettingsExtension = {QStringLiteral("VQF"), QStringLiteral("VQP"), QStringLiteral("VQT")};
         ps.SettingsFolder[2] = folder;
         ps.SettingsName[2] = QStringLiteral("Test");
         TemplateSettings() = TemplateSettingsRecord{};
-        vq::SetErrorSink([this](long n, const QString& d, const QString& l) { errors << QString("%1|%2|%3").arg(l).arg(n).arg(d); });
+        vqtest::ErrorSinkRecord(errors);
     }
     void TearDown() override
     {

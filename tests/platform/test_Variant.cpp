@@ -29,7 +29,7 @@ TEST(Variant, EmptyTextAndZeroStayApart)
     EXPECT_FALSE(empty.SameAs(text));
     EXPECT_FALSE(empty.SameAs(zero));
     EXPECT_FALSE(text.SameAs(zero));
-    // The Basic operators still see Empty as "" and as 0.
+    // The comparison operators still see Empty as "" and as 0.
     EXPECT_TRUE(empty == text);
     EXPECT_TRUE(empty == zero);
     EXPECT_TRUE(Variant::Null() != Variant::Null());
@@ -78,6 +78,16 @@ TEST(Variant, ConversionsRoundAndRaiseLikeTheRunTime)
     EXPECT_EQ(errorOf([] { Variant::Null().ToDouble(); }), errInvalidUseOfNull);
     EXPECT_EQ(Variant(QStringLiteral("1.5E3")).ToDouble(), 1500);
     EXPECT_EQ(Variant().ToDouble(), 0);
+}
+
+TEST(LeadingNumber, ReadsTheLongestLeadingNumber)
+{
+    const struct { const char* text; double value; } cases[] = {
+        {"", 0}, {"abc", 0}, {"12abc", 12}, {" 1 2 .5x", 12.5}, {"-3.25e2z", -325}, {".5", 0.5},
+        {"1.2.3", 1.2}, {"&H1F", 31}, {"&o17", 15}, {"7e", 7}, {"+4", 4}, {"-", 0}, {"2D1", 20},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(vq::LeadingNumber(c.text), c.value) << c.text;
 }
 
 TEST(Dictionary, KeepsInsertionOrderAndRefusesDuplicates)

@@ -30,8 +30,7 @@ protected:
     {
         gProgramState() = ProgramState{};
         INISettingsTableClear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = QDir(vqtest::SandboxFolder()).filePath(QString("%1.%2").arg(info->test_suite_name(), info->name()));
+        root = vqtest::TestFolder();
         ProgramState& ps = gProgramState();
         ps.DataFolder = root;
         ps.SettingsFolder[0] = root + "/Form Designs";
@@ -47,7 +46,7 @@ protected:
         INISettingsLoad(3, true); // no file: the main settings at their defaults
         pdf = &RecordingPDFStart();
         EAServices() = EAServiceHooks{};
-        vq::SetErrorSink([this](long n, const QString& d, const QString& l) { errors << QString("%1|%2|%3").arg(l).arg(n).arg(d); });
+        vqtest::ErrorSinkRecord(errors);
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include "basDataInterface.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
+#include "TestSupport.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 
@@ -45,7 +46,7 @@ struct SinkGuard {
     QStringList labels;
     SinkGuard()
     {
-        vq::SetErrorSink([this](long, const QString&, const QString& label) { labels << label; });
+        vqtest::ErrorSinkRecord(labels, true);
     }
     ~SinkGuard() { vq::SetErrorSink({}); }
 };

@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include "RuntimeError.h"
+
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +19,23 @@
 #include <unistd.h>
 
 namespace vqtest {
+
+QString TestFolder()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString folder =
+        QDir(SandboxFolder()).filePath(QString("%1.%2").arg(info->test_suite_name(), info->name()));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void ErrorSinkRecord(QStringList& into, bool labelsOnly)
+{
+    vq::SetErrorSink([&into, labelsOnly](long number, const QString& description, const QString& label) {
+        into << (labelsOnly ? label : QString("%1|%2|%3").arg(label).arg(number).arg(description));
+    });
+}
+
 
 QString SandboxFolder() { return qEnvironmentVariable("VQ_TEST_SANDBOX"); }
 

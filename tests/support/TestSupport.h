@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QImage;
 class QWidget;
@@ -15,6 +16,13 @@ QByteArray ReadFile(const QString& path);
 // looked at; returns the file's path.
 QString GrabSave(QWidget* widget, const QString& name);
 QString ImageSave(const QImage& image, const QString& name);
+
+// The running test's own folder "<sandbox>/<suite>.<test>" (made when missing).
+QString TestFolder();
+
+// Makes `into` the error sink: each report is appended as "label|number|description", or as
+// the label alone with labelsOnly. vq::SetErrorSink({}) removes it.
+void ErrorSinkRecord(QStringList& into, bool labelsOnly = false);
 
 // Makes a folder unwritable for as long as it lives: mode 0555 for an ordinary user, the
 // immutable flag for root (whom permission bits do not stop). Locked() is false where

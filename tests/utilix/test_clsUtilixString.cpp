@@ -8,6 +8,7 @@ TEST_F(UtilixTest, StrCTLCharactersReplace)
     const struct { const char* in; const char* out; } cases[] = {
         {"{[3]{tab}}", "\t\t\t"},
         {"{[3]ab}", "{ababab}"},
+        {"{[&H2]ab}", "{abab}"}, // the count is read by the leading-number rule
         {"x{[2]{comma}}rest", "x,,"},
         {"{tab}", "\t"},
         {"{TAB}{Space}", "\t "},
@@ -154,7 +155,7 @@ TEST_F(UtilixTest, StatValue)
 
 TEST_F(UtilixTest, StatValue2WorstCaseOutOfTolerance)
 {
-    // The case: limits 9.9 and 10.1; 9.8 is 0.1 out below, 10.3 0.2 out above.
+    // Limits 9.9 and 10.1: 9.8 is 0.1 out below, 10.3 0.2 out above, so the second is the worst.
     EXPECT_EQ(utx.StatValue2(list({9.8, 10.3}), MG_WorstCaseOT, 10, 0.1, 0.1), 1);
     // Limits 9.5 and 10.5 around nominal 10 unless the tolerances say otherwise (exact binary values).
     const struct { double low, high; vq::Variant tolMinus, tolPlus; std::int32_t index; const char* why; } cases[] = {
