@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class clsAxis;
@@ -68,6 +69,34 @@ public:
     // Everything that lasts for one report text: page-divider state, pending GD&T, balloon-item
     // memory. The column map lasts across files.
     void ReportStateReset();
+
+    // ---- the per-file loop ---------------------------------------------------------------------
+    // Input: the report files to import and the sample IDs to remove.
+    QStringList FileAddList;
+    QStringList FileRemoveList;
+    // 0 while running; 11 when a matrix was changed (merge done, or samples removed); 4 when
+    // cancelled or nothing was merged.
+    long ActionReturnEvent = 0;
+    // Called after each status change and after each file, so a window can show where the loop
+    // is and let the user press Cancel: (file number, count, verb and heading).
+    std::function<void(long number, long count, const QString& status)> Progress;
+    // Asks the loop to stop after the current file.
+    void Cancel() { ActionReturnEvent = 4; }
+    // Runs the import as the window's first activation does: removals, then the import loop
+    // into the private matrix; with no warnings the private matrix is merged at once. With
+    // warnings the caller shows them and calls AR_MatrixMerge when the user imports anyway.
+    // Refused (false) while a run is going on.
+    bool Run();
+    bool AR_FilesAddRemove(bool removing);
+    // "3 files ready to import -- 1 file not ready to import." and the removal line.
+    QStringList AR_FilesAddRemoveMsg() const;
+    bool AR_MatrixMerge();
+    long ImportedCount() const { return m_imported; }
+    long RemovedCount() const { return m_removed; }
+    // The text of a report file: RTF as its plain text, other files by their byte-order mark
+    // (UTF-8, UTF-16) or else as Windows-1252; lone LF and lone CR line ends become CR LF.
+    static bool AR_FileLoad(const QString& path, QString& text);
+    bool AR_FIExtract(const QString& path);
 
     // ---- import services -----------------------------------------------------------------
     // Adds a warning under the current heading; ".END" lines are ignored.
@@ -190,4 +219,8 @@ private:
     bool m_pageDivider = false;
     long m_pageDividerCount = 0;
     long m_rowOffset = 0;
+    long m_currentFile = 0;
+    long m_imported = 0;
+    long m_removed = 0;
+    bool m_running = false;
 };

@@ -156,7 +156,12 @@ bool clsAddRemoveFiles::AR_DSAddPCDmis()
 bool clsAddRemoveFiles::AR_DSAdd(const QString& text)
 {
     return vq::Trap(Label("AR_DSAdd"), false, [&] {
-        AR_DSInitialize(text);
+        // A text that could not be prepared is not read: the previous file's text is no stand-in.
+        if (!AR_DSInitialize(text)) {
+            m_text.clear();
+            AR_MsgWarning(QStringLiteral("File load error."));
+            return false;
+        }
         if (m_text.isEmpty()) {
             AR_MsgWarning(QStringLiteral("File contains no data."));
             return false;

@@ -291,9 +291,9 @@ TEST_F(BuilderTest, BadInputGivesAWarningOrWhatTheFileHolds)
     // The truncated report keeps what stands before the cut: the axis that was cut has its nominal.
     clsAddRemoveFiles cut;
     ASSERT_TRUE(cut.AR_DSAdd(truncated));
-    const auto feature = cut.StagedSample()->Feature("ID1");
-    ASSERT_EQ(feature->AxisCount(false), 2);
-    const auto y = feature->Axis(feature->AxisKeys().back());
+    const auto first = cut.StagedSample()->Feature("ID1");
+    ASSERT_EQ(first->AxisCount(false), 2);
+    const auto y = first->Axis(first->AxisKeys().back());
     EXPECT_EQ(info(*y, 3), "20.000");
     EXPECT_EQ(y->ActualCount(), 0);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();

@@ -43,8 +43,9 @@ TEST_F(ImportEngineTest, CursorMovesReturnWholeLinesAndEndAtZero)
         const std::string what = QString("%1 op %2 at %3").arg(QString(c.text).replace("\r\n", "|")).arg(c.op).arg(c.cursor).toStdString();
         EXPECT_EQ(line, QString(c.line)) << what;
         EXPECT_EQ(cursor, c.after) << what;
-        if (c.op == Up && (c.count < 1 || c.count > 99))
+        if (c.op == Up && (c.count < 1 || c.count > 99)) {
             EXPECT_EQ(count, 1) << what;
+        }
     }
 }
 

@@ -1,0 +1,219 @@
+// The per-file loop of the import: removals, then each report file loaded, prepared and read
+// into a staged sample of the private matrix, which is merged into the data matrix (or the
+// specification matrix) only when the import finishes.
+#include "clsAddRemoveFiles.h"
+
+#include "DataMatrixGlobals.h"
+#include "ImportInternal.h"
+#include "RtfText.h"
+#include "RuntimeError.h"
+#include "SpecState.h"
+#include "TextCodec1252.h"
+#include "basDataInterface.h"
+#include "basDataInterfaceMerge.h"
+#include "basTemplate.h"
+#include "clsDataMatrix.h"
+#include "clsSample.h"
+#include "clsSampleNew.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using ar::Label;
+
+namespace {
+
+// Reports written on Linux end their lines in LF alone, old Mac ones in CR alone.
+QString crlfLineEnds(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 32);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            out += ar::kCrLf;
+            if (i + 1 < n && text.at(i + 1) == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            out += ar::kCrLf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString plural(long n, const char* word) { return QString::number(n) + QLatin1Char(' ') + QLatin1String(word) + (n > 1 ? "s" : ""); }
+
+} // namespace
+
+bool clsAddRemoveFiles::AR_FileLoad(const QString& path, QString& text)
+{
+    return vq::Trap(Label("AR_FileLoad"), false, [&] {
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        text = crlfLineEnds(vq::IsRtfDocument(bytes) ? vq::RtfToText(bytes) : vq::DecodeTextFile(bytes));
+        return true;
+    });
+}
+
+bool clsAddRemoveFiles::AR_FIExtract(const QString& path)
+{
+    return vq::TrapOk(Label("AR_FIExtract"), [&] {
+        const QFileInfo info(path);
+        const std::shared_ptr<clsSample> sample = StagedSample()->Sample();
+        sample->setFileInfo(1, info.fileName());
+        sample->setFileInfo(2, QDir::toNativeSeparators(info.absolutePath()));
+        sample->setFileInfo(3, QString::number(info.size()));
+        sample->setFileInfo(4, info.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        sample->setFileInfo(5, TemplateSettings().TemplateName);
+    });
+}
+
+bool clsAddRemoveFiles::AR_FilesAddRemove(bool removing)
+{
+    return vq::Trap(Label("AR_FilesAddRemove"), false, [&] {
+        const long count = static_cast<long>(removing ? FileRemoveList.size() : FileAddList.size());
+        const QString verb = removing ? QStringLiteral("Removing ") : QStringLiteral("Importing ");
+        if (!removing)
+            PrivateMatrix();
+        for (long n = 1; n <= count; ++n) {
+            m_currentFile = n;
+            const QString entry = (removing ? FileRemoveList : FileAddList)[n - 1];
+            m_heading = removing ? entry : QFileInfo(entry).fileName();
+            if (Progress)
+                Progress(n, count, verb + m_heading);
+            if (removing) {
+                DIDTMUpdateExists();
+                DISMRemove(entry);
+                ++m_removed;
+            } else {
+                // An error in one file names that file and stops the loop; what was read before
+                // it stays in the private matrix.
+                bool ok = true;
+                const bool read = vq::TrapTo(
+                    [&](long number, const QString& description, const QString& label) {
+                        vq::ReportError(number, description, label);
+                        ok = false;
+                        AR_MsgWarning(QStringLiteral("The import stopped at this file: ") + description);
+                    },
+                    Label("AR_FilesAddRemove"), false, [&] {
+                        QString text;
+                        if (!AR_FileLoad(entry, text)) {
+                            AR_MsgWarning(QStringLiteral("File load error."));
+                            return false;
+                        }
+                        setStagedSample(std::make_shared<clsSampleNew>());
+                        if (!AR_DSAdd(text))
+                            return false;
+                        AR_FIExtract(entry);
+                        const std::shared_ptr<clsDataMatrix> matrix = PrivateMatrix();
+                        if (matrix->SampleNewAdd(StagedSample(), matrix->FeatureCount() == 0))
+                            ++m_imported;
+                        else
+                            AR_MsgWarning(QStringLiteral("Sample add error."));
+                        return true;
+                    });
+                Q_UNUSED(read);
+                setStagedSample(nullptr);
+                if (!ok)
+                    return false;
+            }
+            if (Progress)
+                Progress(n, count, verb + m_heading);
+            if (ActionReturnEvent == 4)
+                return false;
+        }
+        return true;
+    });
+}
+
+QStringList clsAddRemoveFiles::AR_FilesAddRemoveMsg() const
+{
+    QStringList lines;
+    const struct { long done; long listed; const char* what; } kinds[] = {
+        {m_imported, static_cast<long>(FileAddList.size()), " ready to import"},
+        {m_removed, static_cast<long>(FileRemoveList.size()), " removed"},
+    };
+    for (const auto& k : kinds) {
+        QString text;
+        if (k.done > 0)
+            text = plural(k.done, "file") + QLatin1String(k.what);
+        const long notDone = k.listed - k.done;
+        if (notDone > 0)
+            text += (text.isEmpty() ? QString() : QStringLiteral(" -- ")) + plural(notDone, "file") +
+                    QStringLiteral(" not") + QLatin1String(k.what);
+        if (!text.isEmpty())
+            lines << text + QLatin1Char('.');
+    }
+    return lines;
+}
+
+bool clsAddRemoveFiles::AR_MatrixMerge()
+{
+    return vq::Trap(Label("AR_MatrixMerge"), false, [&] {
+        if (!m_private)
+            return false;
+        const bool spec = gSpecState().SpecLoading;
+        std::shared_ptr<clsDataMatrix>& target = spec ? gSpecMatrix : gDataMatrix;
+        if (!target)
+            target = std::make_shared<clsDataMatrix>();
+        bool selectNew = !spec;
+        const bool merged = DIMXMerge(*target, *m_private, selectNew);
+        if (merged)
+            ActionReturnEvent = 11;
+        m_private.reset();
+        DIDTMUpdateExists();
+        return merged;
+    });
+}
+
+bool clsAddRemoveFiles::Run()
+{
+    if (m_running)
+        return false;
+    m_running = true;
+    const bool ok = vq::Trap(Label("AR_FormActivate"), false, [&] {
+        ActionReturnEvent = 0;
+        m_imported = m_removed = 0;
+        if (!FileRemoveList.isEmpty()) {
+            AR_FilesAddRemove(true);
+            if (ActionReturnEvent == 4) {
+                // Removed samples stay removed: the grid must show it.
+                if (m_removed > 0)
+                    ActionReturnEvent = 11;
+                return true;
+            }
+        }
+        if (!FileAddList.isEmpty()) {
+            AR_FilesAddRemove(false);
+            if (ActionReturnEvent == 4) {
+                m_private.reset();
+                if (m_removed > 0)
+                    ActionReturnEvent = 11;
+                return true;
+            }
+        }
+        if (!m_warnings.isEmpty())
+            return true;
+        if (m_imported == 0 && m_removed > 0) {
+            ActionReturnEvent = 11;
+            if (gSpecState().SpecLoading) {
+                if (gSpecMatrix && gSpecMatrix->FeatureCount() == 0)
+                    DISXClear(false);
+            } else if (gDataMatrix && gDataMatrix->SampleCount(false) == 0) {
+                DIMXClear(false);
+            }
+        } else if (m_imported > 0) {
+            AR_MatrixMerge();
+        }
+        return true;
+    });
+    m_running = false;
+    return ok;
+}

@@ -1,0 +1,158 @@
+// The per-file loop: reports read into the private matrix and merged at the end, Cancel, the
+// warnings and result lines, and the text decoding of report files.
+#include "ImportTestSupport.h"
+
+#include "TextCodec1252.h"
+
+#include <QDirIterator>
+
+namespace {
+
+class ImportLoopTest : public ImportEngineTest {
+protected:
+    void SetUp() override
+    {
+        ImportEngineTest::SetUp();
+        gProgramState().SettingsName[2] = "PC-DMIS";
+        ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath("PC-DMIS.VQT"),
+                                      vqtest::ReadFile(QString(VQ_FACTORY_TEMPLATES) + "/PC-DMIS.VQT")));
+        INISettingsLoad(2, true);
+        ASSERT_TRUE(TMInitialize());
+    }
+    static QStringList demoReports()
+    {
+        QStringList files;
+        QDirIterator it(QString(VQ_DEMO_FILES) + "/PC-Dmis", {"*.txt"}, QDir::Files);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files;
+    }
+    QString copyAs(const QString& source, const QString& name, const std::function<QByteArray(QByteArray)>& change)
+    {
+        const QString target = QDir(folder).filePath(name);
+        EXPECT_TRUE(vqtest::WriteFile(target, change(vqtest::ReadFile(source))));
+        return target;
+    }
+    struct Counts {
+        long samples = 0, features = 0, axes = 0, values = 0;
+    };
+    static Counts counts(const clsDataMatrix& m)
+    {
+        Counts c;
+        c.samples = m.SampleCount(false);
+        c.features = m.FeatureCount();
+        const vq::Variant ids = m.FeatureEnum();
+        if (ids.IsArray())
+            for (const vq::Variant& id : ids.Array().Data()) {
+                const auto feature = m.Feature(id.ToString());
+                for (const QString& axisID : feature->AxisKeys()) {
+                    ++c.axes;
+                    c.values += feature->Axis(axisID)->ActualCount();
+                }
+            }
+        return c;
+    }
+};
+
+TEST_F(ImportLoopTest, ThreeReportsAreMergedAtTheEnd)
+{
+    const QStringList reports = demoReports();
+    ASSERT_EQ(reports.size(), 3);
+    engine.FileAddList = reports;
+    QStringList seen;
+    engine.Progress = [&](long n, long count, const QString& status) { seen << QString("%1/%2 %3").arg(n).arg(count).arg(status); };
+    ASSERT_TRUE(engine.Run());
+    EXPECT_EQ(engine.ActionReturnEvent, 11);
+    EXPECT_TRUE(engine.Warnings().isEmpty()) << engine.Warnings().toStdString();
+    EXPECT_EQ(engine.AR_FilesAddRemoveMsg(), QStringList({"3 files ready to import."}));
+    EXPECT_EQ(seen.first(), "1/3 Importing Bracket-100 part 1.txt");
+    // Six features of ten axes in every report, one value per report on each axis.
+    const Counts c = counts(*gDataMatrix);
+    EXPECT_EQ(c.samples, 3);
+    EXPECT_EQ(c.features, 6);
+    EXPECT_EQ(c.axes, 10);
+    EXPECT_EQ(c.values, 30);
+    const auto sample = gDataMatrix->Sample("ID2");
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->FileInfo(1), "Bracket-100 part 2.txt");
+    EXPECT_EQ(sample->FileInfo(5), "PC-DMIS");
+    EXPECT_EQ(sample->ReportInfo(15).ToString(), "J. Miller");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(ImportLoopTest, CancelAfterTheFirstFileLeavesTheDataMatrixAsItWas)
+{
+    engine.FileAddList = demoReports();
+    engine.Progress = [&](long n, long, const QString&) {
+        if (n == 1)
+            engine.Cancel();
+    };
+    ASSERT_TRUE(engine.Run());
+    EXPECT_EQ(engine.ActionReturnEvent, 4);
+    EXPECT_EQ(engine.ImportedCount(), 1);
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 0);
+    EXPECT_EQ(gDataMatrix->FeatureCount(), 0);
+}
+
+TEST_F(ImportLoopTest, FilesThatGiveNothingAreListedUnderTheirNames)
+{
+    QStringList files = demoReports();
+    const QString empty = copyAs(files[0], "empty.txt", [](QByteArray) { return QByteArray("     "); });
+    files.insert(1, QDir(folder).filePath("missing.txt"));
+    files << empty;
+    engine.FileAddList = files;
+    ASSERT_TRUE(engine.Run());
+    EXPECT_EQ(engine.Warnings(), "missing.txt:\r\nFile load error.\r\n\r\nempty.txt:\r\nFile contains no data.") << engine.Warnings().toStdString();
+    EXPECT_EQ(engine.AR_FilesAddRemoveMsg(), QStringList({"3 files ready to import -- 2 files not ready to import."}));
+    // With warnings nothing is merged until the user imports anyway.
+    EXPECT_EQ(engine.ActionReturnEvent, 0);
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 0);
+    ASSERT_TRUE(engine.AR_MatrixMerge());
+    EXPECT_EQ(engine.ActionReturnEvent, 11);
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 3);
+}
+
+TEST_F(ImportLoopTest, LineEndsAndEncodingsDoNotChangeWhatIsRead)
+{
+    const QString report = demoReports().constFirst();
+    const QStringList twins = {
+        report,
+        copyAs(report, "lf.txt", [](QByteArray b) { return b.replace("\r\n", "\n"); }),
+        copyAs(report, "cr.txt", [](QByteArray b) { return b.replace("\r\n", "\r"); }),
+        copyAs(report, "utf16.txt", [](QByteArray b) {
+            return vq::EncodeTextFile(vq::DecodeTextFile(b), vq::TextEncoding::Utf16LE);
+        }),
+        copyAs(report, "utf8.txt", [](QByteArray b) { return QByteArray("\xEF\xBB\xBF") + b; }),
+    };
+    for (const QString& file : twins) {
+        DIMXClear(false);
+        clsAddRemoveFiles one;
+        one.FileAddList = {file};
+        ASSERT_TRUE(one.Run());
+        EXPECT_EQ(one.ActionReturnEvent, 11) << file.toStdString() << one.Warnings().toStdString();
+        const Counts c = counts(*gDataMatrix);
+        EXPECT_EQ(c.features, 6) << file.toStdString();
+        EXPECT_EQ(c.values, 10) << file.toStdString();
+    }
+}
+
+TEST_F(ImportLoopTest, RemovalsThenACancelledImportStillReportAChange)
+{
+    engine.FileAddList = demoReports();
+    ASSERT_TRUE(engine.Run());
+    ASSERT_EQ(gDataMatrix->SampleCount(false), 3);
+    clsAddRemoveFiles next;
+    next.FileRemoveList = {"ID1"};
+    next.FileAddList = demoReports();
+    next.Progress = [&](long, long, const QString& status) {
+        if (status.startsWith("Importing"))
+            next.Cancel();
+    };
+    ASSERT_TRUE(next.Run());
+    EXPECT_EQ(next.ActionReturnEvent, 11);
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 2);
+    EXPECT_EQ(next.AR_FilesAddRemoveMsg(), QStringList({"1 file ready to import -- 2 files not ready to import.", "1 file removed."}));
+}
+
+} // namespace
