@@ -61,8 +61,12 @@ bool clsAddRemoveFiles::AR_DSAddPCDmis()
                 if (block.section && !previousID.isEmpty())
                     if (const std::shared_ptr<clsFeature> previous = StagedSample()->Feature(previousID))
                         AR_SectionTNAdd(*previous);
-                if (!block.collected.trimmed().isEmpty())
-                    AR_MsgWarning(block.collected);
+                // The blank line that ended the block before is no line of this one.
+                QString lines = block.collected;
+                while (lines.startsWith(ar::kCrLf))
+                    lines.remove(0, 2);
+                if (!lines.trimmed().isEmpty())
+                    AR_MsgWarning(lines);
             }
             FeatureGDT.Clear();
             MeasureMaxPendingBonus[1] = 0;

@@ -252,8 +252,7 @@ TEST_F(BuilderTest, PCDmisReportBecomesFeaturesAxesAndValues)
     EXPECT_EQ(tp->AxisInfo(11).ToDouble(), 13);
     EXPECT_EQ(tp->Actual("ID1")->ActualInfo(0).ToString(), "0.150");
     EXPECT_EQ(info(*tp, 15), kPosition + "|0.3]") << "the keyword of the feature line gives the frame";
-    // The block begins with the blank line that closed the block before it.
-    EXPECT_EQ(engine.Warnings(), "report.txt:\r\n\r\nNOTE LINE WITHOUT AXES");
+    EXPECT_EQ(engine.Warnings(), "report.txt:\r\nNOTE LINE WITHOUT AXES");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -1,0 +1,108 @@
+// The import window around the per-file loop: it closes by itself after a clean import, and
+// stays open with the details of files that left report lines unread.
+#include "../corewidgets/WidgetTestSupport.h"
+
+#include "DataMatrixGlobals.h"
+#include "basDataInterface.h"
+#include "basSettings.h"
+#include "basTemplate.h"
+#include "clsDataMatrix.h"
+#include "frmAddRemoveFiles.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+class AddRemoveFilesTest : public WidgetTest {
+protected:
+    void SetUp() override
+    {
+        WidgetTest::SetUp();
+        INISettingsDeclare();
+        ProgramState& ps = gProgramState();
+        ps.SettingsExtension = {QStringLiteral("VQF"), QStringLiteral("VQP"), QStringLiteral("VQT")};
+        ps.SettingsFolder[2] = folder;
+        ps.SettingsName[2] = "PC-DMIS";
+        ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath("PC-DMIS.VQT"),
+                                      vqtest::ReadFile(QString(VQ_FACTORY_TEMPLATES) + "/PC-DMIS.VQT")));
+        INISettingsLoad(2, true);
+        ASSERT_TRUE(TMInitialize());
+        DISMIDGetNext(true);
+        DIMXClear(false);
+    }
+    QStringList demoReports() const
+    {
+        QStringList files;
+        QDirIterator it(QString(VQ_DEMO_FILES) + "/PC-Dmis", {"*.txt"}, QDir::Files);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files;
+    }
+    // Lets the dialog's loop run until the condition holds (at most 20 s).
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+};
+
+TEST_F(AddRemoveFilesTest, ACleanImportMergesAndClosesByItself)
+{
+    frmAddRemoveFiles dialog(owner.get());
+    dialog.setFileAddList(demoReports());
+    QString status;
+    DialogTestHook::Push([&](QDialog& d) {
+        EXPECT_TRUE(waitFor([&] { return !d.isVisible(); }));
+    });
+    EXPECT_EQ(dialog.ShowModal(), 11);
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 3);
+    EXPECT_EQ(gDataMatrix->FeatureCount(), 6);
+}
+
+TEST_F(AddRemoveFilesTest, ReportLinesNotAddedAreShownForEachFile)
+{
+    // Each report gets a line no block can use.
+    QStringList files;
+    int n = 0;
+    for (const QString& report : demoReports()) {
+        QByteArray bytes = vqtest::ReadFile(report);
+        bytes.replace("End of Measurement", "Reviewed by quality on the line\r\nEnd of Measurement");
+        files << QDir(folder).filePath(QString("Bracket-100 checked %1.txt").arg(++n));
+        ASSERT_TRUE(vqtest::WriteFile(files.back(), bytes));
+    }
+    frmAddRemoveFiles dialog(owner.get());
+    dialog.setFileAddList(files);
+    QString caption, details;
+    bool importEnabled = false;
+    DialogTestHook::Push([&](QDialog& d) {
+        auto* import = d.findChild<QPushButton*>("cmdAction(1)");
+        ASSERT_TRUE(waitFor([&] { return import->isVisible(); }));
+        caption = d.windowTitle();
+        importEnabled = import->isEnabled();
+        EXPECT_EQ(d.findChild<QLabel*>("lblTitle(0)")->text(), "3 files ready to import.");
+        d.grab().save(QDir(qEnvironmentVariable("VQ_BIN_DIR", folder)).filePath("../test-output/import-status.png"));
+        d.findChild<QPushButton*>("cmdAction(0)")->click();
+        details = d.findChild<QTextEdit*>("rtfMsg")->toPlainText();
+        QDir().mkpath(QDir(qEnvironmentVariable("VQ_BIN_DIR", folder)).filePath("../test-output"));
+        d.grab().save(QDir(qEnvironmentVariable("VQ_BIN_DIR", folder)).filePath("../test-output/import-details.png"));
+        d.findChild<QPushButton*>("cmdAction(2)")->click();
+    });
+    EXPECT_EQ(dialog.ShowModal(), 4);
+    EXPECT_EQ(caption, "Some Report Lines Not Added");
+    EXPECT_TRUE(importEnabled);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(details.contains(QString("Bracket-100 checked %1.txt:\nReviewed by quality on the line").arg(i)))
+            << details.toStdString();
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 0) << "cancelled: nothing merged";
+}
+
+} // namespace
