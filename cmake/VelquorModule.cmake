@@ -84,7 +84,8 @@ function(vq_test name)
   endif()
   # Each test runs in its own process; the test main gives it a fresh HOME and XDG folders.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${_discovery}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQ_BIN_DIR=${VQ_BIN_DIR}" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "VQ_BIN_DIR=set:${VQ_BIN_DIR}"
+    TIMEOUT 120)
 endfunction()
 
 function(vq_bench name)
