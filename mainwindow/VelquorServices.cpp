@@ -7,6 +7,7 @@
 #include "ImportServices.h"
 #include "ReportServices.h"
 #include "Units.h"
+#include "VelquorDataFields.h"
 #include "basDataInterface.h"
 #include "basDataInterfaceFile.h"
 #include "basDataInterfaceMerge.h"
@@ -31,6 +32,14 @@
 
 namespace {
 
+// A path fits a control when it fits a label 1500 twips wider than the control.
+QString dataFieldShortPath(const QString& path, double heightTwips, double widthTwips)
+{
+    QLabel label;
+    label.resize(static_cast<int>(vq::TwipsToPixelsX(widthTwips + 1500)), static_cast<int>(vq::TwipsToPixelsY(heightTwips)));
+    return Utilix().PathEllipseGet(&label, path, DT_PATH_ELLIPSIS);
+}
+
 void coreServicesInstall()
 {
     VQPRServices& svc = gVQPRServices();
@@ -48,12 +57,17 @@ void coreServicesInstall()
         dialog.ShowModal();
     };
     svc.MainWindowShow = &frmVelquorShow;
-    // A path fits a control when it fits a label 1500 twips wider than the control.
     FDServices().DataFieldShortPath = [](const QString& path, long height, long width) {
-        QLabel label;
-        label.resize(static_cast<int>(vq::TwipsToPixelsX(width + 1500)), static_cast<int>(vq::TwipsToPixelsY(height)));
-        return Utilix().PathEllipseGet(&label, path, DT_PATH_ELLIPSIS);
+        return dataFieldShortPath(path, double(height), double(width));
     };
+}
+
+// The report data fields: the canvas and the report pages resolve bindings alike.
+void dataFieldServicesInstall()
+{
+    EAServiceHooks& ea = EAServices();
+    ea.DataFieldGet = &VQ_CNDataFieldGet;
+    ea.DataFieldShortPath = &dataFieldShortPath;
 }
 
 // What the report pages, the main window's data-bound state and the import readers would
@@ -94,16 +108,6 @@ void notYetBuiltInstall()
     DIFileHooks& file = DIFileServices();
     file.OpenXML = [](const QString&, clsDataMatrix&) { return false; };
     file.OpenPPAP = [](const QString&, clsDataMatrix&) { return false; };
-
-    // Report pages: until the canvas's data-field resolver exists, designed controls show their
-    // captions and paths are not shortened.
-    EAServiceHooks& ea = EAServices();
-    ea.DataFieldGet = [](long type, const QString& field, const QString& caption, const QStringList*, bool* isPath) {
-        if (isPath)
-            *isPath = false;
-        return EADataFieldCaption(type, field, caption);
-    };
-    ea.DataFieldShortPath = [](const QString& path, double, double) { return path; };
 }
 
 } // namespace
@@ -117,6 +121,7 @@ void VQPRServicesInstall()
     ARServicesInstall();
     FDServicesInstall();
     notYetBuiltInstall();
+    dataFieldServicesInstall();
 
     // Windows: the message box, the other windows' unload, the session file's dialogs.
     VQPRWindowsInstall();

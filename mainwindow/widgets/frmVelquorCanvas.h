@@ -1,0 +1,126 @@
+#pragma once
+// The report-page canvas of the main window: the ten page regions of the current form design
+// (the All Data and PPAP headers and footers, Notes, Title Page, Traceability and the three
+// chart pages) with their designed controls as live window controls, placed in twips as the
+// page-region files have them and filled from their data fields.
+//
+// The canvas owns the region widgets (picContainer) and, for the whole pages 4 to 9, the page
+// surface inside each (picScroll); the main window's tab layout places them. What the canvas
+// asks of that shell (the tab layout, the tabs' state, the View menu) goes through
+// frmVelquorCanvas::Shell; an unset entry is skipped.
+//
+// Every designed control is a member of gControls; its window control carries the member's key
+// in its "Tag" property, and the member's Object is the window control.
+
+#include "Variant.h"
+#include "clsControl.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QScrollBar;
+
+
+class frmVelquorCanvas : public QObject {
+    Q_OBJECT
+public:
+    struct ShellHooks {
+        std::function<void()> TabResize;                                 // VQ_TabResize
+        std::function<long()> CurrentTab;                                // SSTab.Tab
+        std::function<void(long tab)> TabSelect;                         // SSTab.Tab = tab
+        std::function<bool(long tab)> TabEnabled;                        // SSTab.TabEnabled
+        std::function<void(long tab, bool enabled)> TabEnable;           // SSTab.TabEnabled =
+        std::function<void(long tab, const QString& iconKey)> TabIcon;   // SSTab.TabPicture
+        std::function<void(long item, bool enabled)> ViewMenuEnable;     // mnuView(item).Enabled
+        std::function<QWidget*()> TabStrip;                              // SSTab
+        std::function<void(long divider, bool visible)> DividerShow;     // picDivider(i).Visible
+        // picDivider(i): the cursor resource ("CTDividerUp" / "CTDividerDown") and tool tip
+        std::function<void(long divider, const QString& cursorKey, const QString& toolTip)> DividerStyle;
+        std::function<void(long tab, bool visible)> SidePanelShow;       // picBR(tab).Visible
+    };
+
+    // Load result of VQ_CNAdd.
+    enum CNAddStatus : long { cnAddFailed = 0, cnAddPlaced = 3, cnAddUnrecognized = 8, cnAddOutOfBounds = 9 };
+
+    // The window gives the message box its owner and the redraw lock its window.
+    explicit frmVelquorCanvas(QWidget* window);
+    ~frmVelquorCanvas() override;
+
+    ShellHooks& Shell() { return m_shell; }
+    QWidget* Window() const { return m_window; }
+    // picContainer(region) 0..9; nullptr outside.
+    QWidget* Region(long region) const;
+    // The surface that holds a region's designed controls: picScroll(region) for the whole
+    // pages 4..9, the region itself for the headers and footers; nullptr outside 0..9.
+    QWidget* Surface(long region) const;
+    // vsScroll(tab) of tabs 2..7 (the page of region tab + 2); nullptr outside.
+    QScrollBar* ScrollBar(long tab) const;
+
+    // ---- registering and loading ----------------------------------------------------------
+    bool VQ_CTInitialize();
+    // The two data grids (All Data, PPAP) as members of type 2.
+    bool VQ_CTFGInitialize(QObject* allDataGrid, QObject* ppapGrid);
+    // Loads regions 0..6 (region -1) or one region from the current form design.
+    bool VQ_FormLoadFormDesign(bool bolNoClear, long enCTName);
+    bool VQ_CTLoad(long region, bool bolNoClear, const QString& ctName);
+    bool VQ_CTSetHeightWidth(long region, const QString& ctName, const QString& path);
+    // Creates the window control of a designed control and adds the control to gControls.
+    long VQ_CNAdd(const std::shared_ptr<clsControl>& control);
+    bool VQ_CTClear(long region);
+    bool VQ_CNControlRemove(const QString& strControlID);
+    bool VQ_CNTabOrderSet(long region);
+
+    // ---- info positions (the Control Design dialog reads and writes controls through these)
+    vq::Variant VQ_CNInfoGet(const clsControl& control, long enCNInfoPos) const;
+    bool VQ_CNInfoSet(clsControl& control, long enCNInfoPos, const vq::Variant& varValue) const;
+
+    // ---- data fields ------------------------------------------------------------------------
+    // Rebuilds the sample master and refills every bound control (only those of the general
+    // notes when asked).
+    bool VQ_CTDataFillVR(bool onlyGeneralNotes);
+    bool VQ_CTDataFillVRCN(const QString& key);
+    // A text typed into a bound text control, or a picture chosen for a bound image, stored
+    // into the data matrix; the other texts bound to the same field show the new text.
+    bool VQ_CNDataFieldSet(QObject* cnControl, const QString& strAddInfo);
+    // Loads the picture an image control's binding names into it.
+    bool VQ_CNPictureLoad(const QString& key);
+
+    // ---- tabs, headers, scrolling, design mode -------------------------------------------
+    bool VQ_TabCNStatus(long tab, bool sidePanelsOnly);
+    bool VQ_HFHideShow(bool keep);
+    bool VQ_ScrollSet();
+    bool VQ_TabScrollChange(QScrollBar* bar, QWidget* region, QWidget* page, QWidget* focused);
+    bool VQ_CNFocusGot(QWidget* cnControl);
+    bool VQ_CTEdit(long enCTType, const QString& strCTName, bool bolFinished);
+    long WheelIncrement() const { return m_wheelIncrement; }
+    bool DesignMode() const { return m_designMode; }
+    void setLoaded(bool loaded) { m_loaded = loaded; }
+
+private:
+    QWidget* createWindowControl(const std::shared_ptr<clsControl>& control, const QString& key, QWidget* parent);
+    void applyProperties(const clsControl& control, QWidget* widget) const;
+    bool placeAndCheck(const clsControl& control, QWidget* widget, long region) const;
+
+    QPointer<QWidget> m_window;
+    std::array<QPointer<QWidget>, kRegionCount> m_regions;
+    std::array<QPointer<QWidget>, kRegionCount> m_surfaces;
+    std::array<QPointer<QScrollBar>, 8> m_scrollBars;
+    std::array<QPointer<QWidget>, 2> m_grids;
+    QList<QPointer<QWidget>> m_tabSequence; // the window's tab order, first to last
+    std::map<QString, long> m_templateUpper; // upper bound of each template array (0 the hidden template)
+    ShellHooks m_shell;
+    bool m_designMode = false;
+    bool m_headersShownForDesign = false;
+    bool m_loaded = false;
+    int m_lastWindowState = -1;
+    long m_wheelIncrement = 0;
+};
