@@ -85,8 +85,10 @@ long LockProbe(const QString& path, bool exclusive);
 // value that is literally "~", a line of a value that would read as a record tag, and the "["
 // of a literal "[TAB]" or "[~]". An older reader reads all of these as plain text.
 
-// True when the field is one of the record tags ("HD:", "FT:", "SAC:" ...).
-bool IsRecordTag(QStringView field);
+// The record tags ("HD:", "FT:", "SAC:" ...); None for any other field.
+enum class Tag { None, HD, DM, SM, SMR, FT, AX, AC, PL, IM, SDM, SSM, SSMR, SFT, SAX, SAC, SPL, SIM };
+Tag TagOf(QStringView field);
+inline bool IsRecordTag(QStringView field) { return TagOf(field) != Tag::None; }
 // The written form of a text value; sets *extended when it needs the extended reading.
 QString ValueWritten(const QString& text, bool* extended);
 // The text of a field: "[TAB]" gives TAB; with extended also "[~]" gives nothing.

@@ -37,27 +37,8 @@ namespace {
 
 using di::kCrLf;
 
-enum class Tag { None, HD, DM, SM, SMR, FT, AX, AC, PL, IM, SDM, SSM, SSMR, SFT, SAX, SAC, SPL, SIM };
-
-Tag tagOf(QStringView field)
-{
-    struct Known {
-        const char16_t* text;
-        Tag tag;
-    };
-    static constexpr Known known[] = {
-        {u"AC:", Tag::AC},   {u"AX:", Tag::AX},   {u"FT:", Tag::FT},     {u"SM:", Tag::SM},   {u"SMR:", Tag::SMR},
-        {u"DM:", Tag::DM},   {u"HD:", Tag::HD},   {u"IM:", Tag::IM},     {u"PL:", Tag::PL},   {u"SAX:", Tag::SAX},
-        {u"SPL:", Tag::SPL}, {u"SFT:", Tag::SFT}, {u"SSM:", Tag::SSM},   {u"SSMR:", Tag::SSMR}, {u"SDM:", Tag::SDM},
-        {u"SAC:", Tag::SAC}, {u"SIM:", Tag::SIM},
-    };
-    if (!difile::IsRecordTag(field))
-        return Tag::None;
-    for (const Known& k : known)
-        if (field == QStringView(k.text))
-            return k.tag;
-    return Tag::None;
-}
+using difile::Tag;
+using difile::TagOf;
 
 // The data twin of a specification tag.
 Tag dataTwin(Tag tag)
@@ -227,7 +208,7 @@ private:
             pos = next;
             ++lineNumber;
             const qsizetype lastTab = line.lastIndexOf(u'\t');
-            const bool tagged = (lastTab >= 0 || !continuing) && tagOf(line.mid(lastTab + 1)) != Tag::None;
+            const bool tagged = (lastTab >= 0 || !continuing) && TagOf(line.mid(lastTab + 1)) != Tag::None;
             if (!continuing && tagged) {
                 m_recordLine = lineNumber;
                 dispatch(line);
@@ -278,7 +259,7 @@ private:
             r.fields.push_back(text.mid(start, i - start));
             start = i + 1;
         }
-        Tag tag = tagOf(text.mid(start));
+        Tag tag = TagOf(text.mid(start));
         if (!m_specPart)
             tag = dataTwin(tag);
         // A record of another length than the writer gives lost a tag or a TAB (two records

@@ -18,17 +18,24 @@ constexpr QStringView kTab = u"[TAB]";
 
 } // namespace
 
-bool IsRecordTag(QStringView field)
+Tag TagOf(QStringView field)
 {
-    static constexpr QStringView known[] = {u"AC:",  u"AX:",  u"FT:",  u"SM:",  u"SMR:",  u"DM:",
-                                            u"HD:",  u"IM:",  u"PL:",  u"SAX:", u"SPL:",  u"SFT:",
-                                            u"SSM:", u"SSMR:", u"SDM:", u"SAC:", u"SIM:"};
+    struct Known {
+        const char16_t* text;
+        Tag tag;
+    };
+    static constexpr Known known[] = {
+        {u"AC:", Tag::AC},   {u"AX:", Tag::AX},   {u"FT:", Tag::FT},     {u"SM:", Tag::SM},   {u"SMR:", Tag::SMR},
+        {u"DM:", Tag::DM},   {u"HD:", Tag::HD},   {u"IM:", Tag::IM},     {u"PL:", Tag::PL},   {u"SAX:", Tag::SAX},
+        {u"SPL:", Tag::SPL}, {u"SFT:", Tag::SFT}, {u"SSM:", Tag::SSM},   {u"SSMR:", Tag::SSMR}, {u"SDM:", Tag::SDM},
+        {u"SAC:", Tag::SAC}, {u"SIM:", Tag::SIM},
+    };
     if (field.size() < 3 || field.size() > 5 || field.back() != u':')
-        return false;
-    for (const QStringView k : known)
-        if (field == k)
-            return true;
-    return false;
+        return Tag::None;
+    for (const Known& k : known)
+        if (field == QStringView(k.text))
+            return k.tag;
+    return Tag::None;
 }
 
 QString ValueWritten(const QString& text, bool* extended)
