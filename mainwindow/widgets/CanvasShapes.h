@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class vqCanvasLine : public QWidget {
+    Q_OBJECT
 public:
     explicit vqCanvasLine(QWidget* parent);
     // End points in pixels of the parent; the widget covers the line and its width.
@@ -26,6 +27,7 @@ private:
 };
 
 class vqCanvasShape : public QWidget {
+    Q_OBJECT
 public:
     enum Kind { Rectangle = 0, Oval = 2, RoundedRectangle = 4 };
     explicit vqCanvasShape(QWidget* parent);

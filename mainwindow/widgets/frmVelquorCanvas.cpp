@@ -318,6 +318,7 @@ QWidget* frmVelquorCanvas::createWindowControl(const std::shared_ptr<clsControl>
     case ctMultiLineText: {
         auto* edit = new QPlainTextEdit(parent);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
         widget = edit;
         arrayName = border ? QStringLiteral("txtTextBoxMLBR") : QStringLiteral("txtTextBoxML");
