@@ -586,3 +586,9 @@ QString DIMXOpenSaveDialog(const QString& path, bool save, bool merge)
         return chosen;
     });
 }
+
+long DIPPAPItemCount()
+{
+    return vq::Trap(QStringLiteral("basDataInterface: DIPPAPItemCount"), 0L,
+                    [] { return gDataMatrix ? ppapItemCount(*gDataMatrix) : 0L; });
+}

@@ -46,6 +46,8 @@ bool DIMXSave(const QString& path, bool saveAs);
 bool DIMXOpen(const QString& path, bool askFile, bool merge);
 // "Do you want to save the current data?": true when the caller may go on.
 bool DIMXSaveQuery();
+// The number of distinct PPAP item numbers (axis information 30) of the data matrix.
+long DIPPAPItemCount();
 // The file dialog in front of save, open and merge: the chosen full path, "" when cancelled.
 QString DIMXOpenSaveDialog(const QString& path, bool save, bool merge);
 

@@ -2,9 +2,11 @@
 
 #include "DataMatrixGlobals.h"
 #include "DataMatrixServices.h"
+#include "ChartClipboard.h"
 #include "FormDesignServices.h"
 #include "GridInfo.h"
 #include "ImportServices.h"
+#include "MainWindowStandIns.h"
 #include "ReportServices.h"
 #include "Units.h"
 #include "VelquorDataFields.h"
@@ -74,9 +76,6 @@ void dataFieldServicesInstall()
 // answer once they are built; until then the program does without them.
 void notYetBuiltInstall()
 {
-    DIServiceHooks& di = DIServices();
-    di.FormClear = [] {};
-
     DIDerivedHooks& derived = DIDerivedServices();
     derived.ImportOverwrite = [] { return false; };
     derived.AnnotationParse = [](clsDataMatrix&, clsFeature&) {};
@@ -122,6 +121,8 @@ void VQPRServicesInstall()
     FDServicesInstall();
     notYetBuiltInstall();
     dataFieldServicesInstall();
+    MWStandInsInstall();
+    DIServices().FormClear = [] { VQ_CHCBClear(); };
 
     // Windows: the message box, the other windows' unload, the session file's dialogs.
     VQPRWindowsInstall();

@@ -1,0 +1,561 @@
+#include "frmVelquor.h"
+
+#include "FlexGridView.h"
+#include "MainCommandServices.h"
+#include "MainCommands.h"
+#include "MainMenuTable.h"
+#include "MainSettingsCache.h"
+#include "MainStatusPanel.h"
+#include "MainTitles.h"
+#include "MainToolbarIcons.h"
+#include "ProgramState.h"
+#include "RuntimeError.h"
+#include "SpecState.h"
+#include "Units.h"
+#include "ChartClipboard.h"
+#include "DataMatrixGlobals.h"
+#include "basDataInterface.h"
+#include "basStatistics.h"
+#include "clsAxis.h"
+#include "clsDataMatrix.h"
+#include "clsFeature.h"
+#include "basDataInterfaceFile.h"
+#include "basMisc.h"
+#include "basMiscWindows.h"
+#include "basSettings.h"
+#include "basSystemMessagesWindows.h"
+#include "basVelquor.h"
+#include "clsMouseStyle.h"
+#include "clsUtilix.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+QString label(const char* procedure) { return QStringLiteral("frmVelquor: ") + QLatin1String(procedure); }
+
+int px(double twips) { return static_cast<int>(std::lround(vq::TwipsToPixelsX(twips))); }
+
+// The page surface of a report tab: white, one sheet of the form design's size. The report-page
+// canvas draws the designed controls on it.
+constexpr double kPortraitWidth = 11320;
+constexpr double kPortraitHeight = 14720;
+
+// Test aid: the mean of the first characteristic of the opened file, read as the grid reads a
+// column statistic (through the statistics engine, else from the axis's cache), on stderr, so a
+// run of the built program shows whether the engine is wired in.
+void statisticDiagnosticWrite()
+{
+    if (qEnvironmentVariableIsEmpty("VQ_CLOSE_AFTER_START") || !gDataMatrix || gDataMatrix->FeatureCount() == 0)
+        return;
+    const std::shared_ptr<clsFeature> feature = gDataMatrix->Feature(gDataMatrix->FeatureKeys().front());
+    const QStringList axes = feature->AxisKeys();
+    if (axes.isEmpty())
+        return;
+    const std::shared_ptr<clsAxis> axis = feature->Axis(axes.front());
+    const auto& columnStat = DIServices().ColumnStat;
+    const vq::Variant mean = columnStat ? columnStat(axis, CS_Mean, vq::Variant(true)) : axis->ColumnStat(CS_Mean);
+    std::fprintf(stderr, "Velquor: Mean %s=%s\n", qPrintable(axis->AxisInfo(2).ToString()), qPrintable(mean.ToString()));
+}
+
+// A page region: lays its page out again whenever its size changes.
+class PageContainer : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+};
+
+} // namespace
+
+frmVelquor::frmVelquor(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmVelquor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Velquor Dovrane"));
+    MainToolbarIconThemeSet();
+    m_commands = std::make_unique<MainCommands>(*this);
+    buildMenus();
+    buildToolbar();
+    buildTabs();
+    m_status = std::make_unique<MainStatusPanel>(*this);
+}
+
+frmVelquor::~frmVelquor() = default;
+
+// ---- building -----------------------------------------------------------------------------
+
+void frmVelquor::buildMenus()
+{
+    const std::vector<MenuDef>& menus = MainMenus();
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        const MenuDef& def = menus[m];
+        QMenu* menu = menuBar()->addMenu(def.caption);
+        menu->setObjectName(QStringLiteral("mnuMain_%1").arg(m));
+        menu->menuAction()->setObjectName(menu->objectName());
+        menu->menuAction()->setVisible(!def.hidden);
+        m_menus[m] = menu;
+        for (const MenuItemDef& item : def.items) {
+            QAction* action = item.IsSeparator() ? menu->addSeparator() : menu->addAction(item.caption);
+            action->setObjectName(QStringLiteral("%1_%2").arg(def.name).arg(item.index));
+            action->setVisible(!item.hidden);
+            m_menuItems[static_cast<int>(m)][item.index] = action;
+            if (!item.IsSeparator()) {
+                const int menuIndex = static_cast<int>(m);
+                const int index = item.index;
+                connect(action, &QAction::triggered, this, [this, menuIndex, index] {
+                    m_commands->MenuClick(menuIndex, index);
+                });
+            }
+        }
+    }
+}
+
+void frmVelquor::buildToolbar()
+{
+    m_toolbar = addToolBar(QStringLiteral("tlbTB"));
+    m_toolbar->setObjectName(QStringLiteral("tlbTB"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(24, 24));
+    for (const ToolbarButtonDef& def : MainToolbarButtons()) {
+        if (def.separatorBefore)
+            m_toolbar->addSeparator();
+        QAction* action = m_toolbar->addAction(MainToolbarIcon(def), def.tooltip);
+        action->setObjectName(QStringLiteral("tlbTB_") + def.key);
+        action->setToolTip(def.tooltip);
+        action->setProperty("Key", def.key);
+        action->setProperty("ImageKey", def.picture);
+        action->setVisible(!def.hidden);
+        const QString key = def.key;
+        connect(action, &QAction::triggered, this, [this, key] { m_commands->VQ_TBAction(key); });
+        if (!def.menu.empty()) {
+            auto* menu = new QMenu(this);
+            menu->setObjectName(QStringLiteral("tlbTB_") + def.key + QStringLiteral("_Menu"));
+            for (const ButtonMenuItemDef& item : def.menu) {
+                QAction* sub = menu->addAction(item.caption);
+                sub->setObjectName(QStringLiteral("tlbTB_") + item.key);
+                const QString subKey = item.key;
+                connect(sub, &QAction::triggered, this, [this, subKey] { m_commands->ButtonMenuClick(subKey); });
+            }
+            action->setMenu(menu);
+            if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(action)))
+                button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        m_buttons[def.key] = action;
+    }
+}
+
+void frmVelquor::buildTabs()
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab"));
+    m_tabs->setDocumentMode(true);
+    const QStringList captions = MainTabCaptions();
+    for (int t = 0; t < captions.size(); ++t) {
+        QWidget* page = t < 2 ? buildGridTab(t) : buildPageTab(t);
+        m_tabs->addTab(page, QIcon(LoadResPicture(MainTabPicture(t, false), true)), captions[t]);
+    }
+    setCentralWidget(m_tabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { tabClicked(tab); });
+    connect(m_tabs->tabBar(), &QTabBar::tabBarDoubleClicked, this, [this](int tab) {
+        if (tab == 0 || tab == 1)
+            vq::TrapOk(label("SSTab_DblClick"), [] { MWCanvasServices().HeaderFooterToggle(); });
+    });
+}
+
+QWidget* frmVelquor::buildGridTab(int tab)
+{
+    auto* page = new QWidget(m_tabs);
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* grid = new vq::FlexGridView(page);
+    grid->setObjectName(QStringLiteral("msfGD(%1)").arg(tab));
+    m_grids[static_cast<std::size_t>(tab)] = grid;
+    row->addWidget(grid, 1);
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("picBR(%1)").arg(tab));
+    panel->setAutoFillBackground(true);
+    panel->setFixedWidth(px(3000));
+    auto* info = new QLabel(panel);
+    info->setObjectName(QStringLiteral("lblSelInfo(%1)").arg(tab));
+    info->setWordWrap(true);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info->setStyleSheet(QStringLiteral("color: white;"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(px(100), px(100), px(100), px(100));
+    column->addWidget(info);
+    m_selInfo[static_cast<std::size_t>(tab)] = info;
+    m_sidePanels[static_cast<std::size_t>(tab)] = panel;
+    row->addWidget(panel);
+    connect(grid, &vq::FlexGridView::RowColChange, this, [this] { m_status->VQ_SBUpdateSelection(-1); });
+    return page;
+}
+
+QWidget* frmVelquor::buildPageTab(int tab)
+{
+    auto* page = new QWidget(m_tabs);
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* container = new PageContainer(page);
+    container->setObjectName(QStringLiteral("picContainer(%1)").arg(tab + 2));
+    container->setAutoFillBackground(true);
+    QPalette shade = container->palette();
+    shade.setColor(QPalette::Window, QColor(0xE6, 0xEA, 0xEF));
+    container->setPalette(shade);
+    auto* sheet = new QWidget(container);
+    sheet->setObjectName(QStringLiteral("picScroll(%1)").arg(tab + 2));
+    sheet->setAutoFillBackground(true);
+    QPalette white = sheet->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    sheet->setPalette(white);
+    row->addWidget(container, 1);
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("picBR(%1)").arg(tab));
+    auto* bar = new QScrollBar(Qt::Vertical, panel);
+    bar->setObjectName(QStringLiteral("vsScroll(%1)").arg(tab));
+    bar->setRange(0, 100);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(bar);
+    m_sidePanels[static_cast<std::size_t>(tab)] = panel;
+    m_scrollBars[static_cast<std::size_t>(tab)] = bar;
+    row->addWidget(panel);
+    // The page moves under the bar's value: 0 shows its top, 100 its bottom.
+    auto place = [container, sheet, bar] {
+        const bool landscape = gProgramState().FormOrientation == 2;
+        const int width = px(landscape ? kPortraitHeight : kPortraitWidth);
+        const int height = px(landscape ? kPortraitWidth : kPortraitHeight);
+        const int spare = std::max(height - container->height(), 0);
+        bar->setVisible(spare > 0);
+        sheet->setGeometry(px(100), -spare * bar->value() / 100, width, height);
+    };
+    connect(bar, &QScrollBar::valueChanged, container, place);
+    container->onResize = place;
+    connect(m_tabs, &QTabWidget::currentChanged, container, place);
+    return page;
+}
+
+// ---- controls -----------------------------------------------------------------------------
+
+QAction* frmVelquor::MenuItem(int menu, int index) const
+{
+    const auto m = m_menuItems.find(menu);
+    if (m == m_menuItems.end())
+        return nullptr;
+    const auto i = m->second.find(index);
+    return i == m->second.end() ? nullptr : i->second;
+}
+
+QMenu* frmVelquor::MainMenu(int menu) const
+{
+    return menu >= 0 && menu < 8 ? m_menus[static_cast<std::size_t>(menu)] : nullptr;
+}
+
+QAction* frmVelquor::ToolbarButton(const QString& key) const
+{
+    const auto it = m_buttons.find(key);
+    return it == m_buttons.end() ? nullptr : it->second;
+}
+
+int frmVelquor::SelectedTab() const { return m_tabs->currentIndex(); }
+
+void frmVelquor::SelectTab(int tab)
+{
+    if (tab >= 0 && tab < m_tabs->count() && m_tabs->isTabVisible(tab))
+        m_tabs->setCurrentIndex(tab);
+}
+
+// ---- load, activation, unload --------------------------------------------------------------
+
+bool frmVelquor::VQ_FormLoad()
+{
+    return vq::TrapOk(label("VQ_FormLoad"), [&] {
+        m_actionReturnEvent = 0;
+        ProgramState& ps = gProgramState();
+        if (ps.Closing)
+            return;
+        VQ_TabTitleSet();
+        MCFormPositionSet(this, INIValueGet(0).ToString(), true);
+        MWCanvasServices().FormDesignLoad();
+        SelectTab(0);
+        VQ_STReadWrite(false);
+        m_wheelStep = MainWheelStep();
+        VQ_FormClear();
+        m_loaded = true;
+        if (ps.Compiled) {
+            SMWindowHook(this);
+            for (vq::FlexGridView* grid : m_grids)
+                SMWindowHook(grid, this);
+        }
+        VQ_FormTitleSet();
+        MWGridServices().DataLoad(false, false);
+        for (int t = 5; t <= 7; ++t)
+            m_tabs->setTabVisible(t, false);
+        if (!ps.Compiled)
+            ToolbarButton(QStringLiteral("WorkinProgress"))->setVisible(true);
+        VQ_MNUTBStatus();
+        m_commands->VQ_MNUFormDesignsFill();
+        m_commands->VQ_MNUFileRecentlyUsed(QString());
+        m_status->VQ_SBUpdate(false);
+    });
+}
+
+bool frmVelquor::VQ_FormActivate()
+{
+    return vq::TrapOk(label("VQ_FormActivate"), [&] {
+        ProgramState& ps = gProgramState();
+        if (ps.Closing || property("Tag").toString() == QLatin1String("Initialized"))
+            return;
+        SelectTab(static_cast<int>(INIValueGet(299).ToDouble()));
+        setProperty("Tag", QStringLiteral("Initialized"));
+        repaint();
+        if (!ps.PendingMessages.isEmpty()) {
+            MCMsgBox(QStringLiteral("Load Errors"), ps.PendingMessages, mbInformation);
+            ps.PendingMessages.clear();
+            m_status->VQ_SBUpdate(true);
+        }
+        if (gVQPRFlags().VersionChanged)
+            MWDialogServices().VersionChange(true);
+        if (!ps.SessionFile.isEmpty()) {
+            m_commands->VQ_MNUOpen(ps.SessionFile, false);
+            statisticDiagnosticWrite();
+        } else if (INIValueGet(165).ToDouble() == 1)
+            m_commands->StartupWizardRun();
+        VQ_MNUTBStatus();
+    });
+}
+
+bool frmVelquor::VQ_FormUnload()
+{
+    // An error is reported and the unload goes on; only a cancel at the save question stops it.
+    return vq::Trap(label("VQ_FormUnload"), true, [&] {
+        if (isMinimized())
+            setWindowState(Qt::WindowMaximized);
+        MWGridServices().EditCheck();
+        ProgramState& ps = gProgramState();
+        if (ps.DataChanged || ps.SpecChanged) {
+            if (!DIMXSaveQuery()) {
+                VQ_MNUTBStatus();
+                return false;
+            }
+            if (!ps.SessionFile.isEmpty())
+                VQ_MNUFileRecentlyUsed(ps.SessionFile);
+        }
+        ps.Closing = true;
+        if (m_actionReturnEvent == 0)
+            m_actionReturnEvent = arCancel;
+        clsMouseStyle mouse;
+        mouse.setStyle(vbHourglass);
+        if (gUtilix) {
+            INIValueSet(0, MCFormPositionGet(this));
+            if (ps.Compiled) {
+                for (vq::FlexGridView* grid : m_grids)
+                    SMWindowUnhook(grid);
+                SMWindowUnhook(this);
+            }
+            VQPRShutdown();
+        }
+        QApplication::processEvents();
+        return true;
+    });
+}
+
+bool frmVelquor::VQ_FormClear()
+{
+    return vq::TrapOk(label("VQ_FormClear"), [] { VQ_CHCBClear(); });
+}
+
+// ---- titles -------------------------------------------------------------------------------
+
+bool frmVelquor::VQ_FormTitleSet()
+{
+    return vq::TrapOk(label("VQ_FormTitleSet"), [&] {
+        setWindowTitle(MainFormTitle(gProgramState().SessionFile, gSpecState().SpecName));
+    });
+}
+
+bool frmVelquor::VQ_TabTitleSet()
+{
+    return vq::TrapOk(label("VQ_TabTitleSet"), [&] {
+        const bool spec = !gSpecState().SpecName.isEmpty() || gProgramState().SpecExists;
+        m_tabs->setTabEnabled(1, true);
+        m_tabs->setTabText(1, MainTabOneCaption(spec));
+        m_tabs->setTabIcon(1, QIcon(LoadResPicture(MainTabPicture(1, spec), true)));
+    });
+}
+
+// ---- resize, tabs, wheel --------------------------------------------------------------------
+
+bool frmVelquor::VQ_FormResize()
+{
+    return vq::TrapOk(label("VQ_FormResize"), [&] {
+        if (isMinimized())
+            return;
+        m_status->VQ_SBResize();
+    });
+}
+
+void frmVelquor::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!gProgramState().Closing)
+        VQ_FormResize();
+}
+
+void frmVelquor::tabClicked(int tab)
+{
+    vq::TrapOk(label("SSTab_Click"), [&] {
+        if (isVisible() && tab != m_previousTab)
+            INIValueSet(299, static_cast<double>(tab));
+        m_previousTab = tab;
+        VQ_MNUTBStatus();
+        m_status->VQ_SBUpdateSelection(-1);
+    });
+}
+
+void frmVelquor::Form_Events(QObject* lngHandle, long lngMsg, long lngParam)
+{
+    Q_UNUSED(lngHandle);
+    if (lngMsg != smMouseWheel)
+        return;
+    vq::Trap(QString(), false, [&] {
+        wheelScroll(lngParam);
+        return true;
+    });
+}
+
+void frmVelquor::wheelScroll(long lngParam)
+{
+    const int tab = SelectedTab();
+    if (tab == 0 || tab == 1) {
+        if (tab == 0)
+            MWGridServices().EditCheck();
+        vq::FlexGrid& grid = m_grids[static_cast<std::size_t>(tab)]->Grid();
+        long top = grid.TopRow() + (lngParam < 0 ? m_wheelStep : lngParam > 0 ? -m_wheelStep : 0);
+        top = std::min(top, static_cast<long>(grid.Rows()) - 1);
+        top = std::max(top, static_cast<long>(grid.FixedRows()));
+        grid.setTopRow(static_cast<int>(top));
+    } else if (tab >= 2 && tab <= 7) {
+        QScrollBar* bar = m_scrollBars[static_cast<std::size_t>(tab)];
+        const int step = bar->singleStep();
+        const int value = lngParam < 0 ? bar->value() + step : lngParam > 0 ? bar->value() - step : 0;
+        bar->setValue(std::clamp(value, 0, 100));
+    }
+}
+
+// ---- enabling -------------------------------------------------------------------------------
+
+EnablingState frmVelquor::EnablingStateGet() const
+{
+    const ProgramState& ps = gProgramState();
+    EnablingState s;
+    s.dataExists = ps.DataExists;
+    s.specExists = ps.SpecExists;
+    s.tab = SelectedTab();
+    for (int g = 0; g < 2; ++g)
+        s.cell[static_cast<std::size_t>(g)] = MWGridServices().CurrentCell(g);
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus))
+        s.focus = EnablingState::focusText;
+    else if (focus && (focus == m_grids[0] || focus == m_grids[1]))
+        s.focus = EnablingState::focusGrid;
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    s.clipboardHasText = clip && clip->hasText() && !clip->text().isEmpty();
+    s.anyAxisMarked = s.tab == 0 && s.dataExists && VQ_MNUCopyAxisMKPBL();
+    s.sampleCount = ps.DataExists ? m_status->SampleCount() : 0;
+    s.noGDTFont = INIValueGet(106).ToDouble() != 0;
+    return s;
+}
+
+bool frmVelquor::VQ_MNUTBStatus()
+{
+    return vq::TrapOk(label("VQ_MNUTBStatus"), [&] {
+        if (gProgramState().Closing)
+            return;
+        const EnablingConditions c = MainEnablingConditions(EnablingStateGet());
+        for (auto& [menu, items] : m_menuItems)
+            for (auto& [index, action] : items)
+                if (!action->isSeparator())
+                    action->setEnabled(MainMenuItemEnabled(menu, index, c));
+        m_toolbarState = MainToolbarStateTable(c);
+        for (const auto& [key, action] : m_buttons)
+            if (MainToolbarButtonAlwaysHidden(key))
+                action->setVisible(false);
+        for (const ToolbarStateRow& row : m_toolbarState) {
+            QAction* button = ToolbarButton(row.key);
+            button->setEnabled(row.enabled);
+            button->setProperty("ImageKey", row.image);
+        }
+    });
+}
+
+bool frmVelquor::VQ_MNUFileRecentlyUsed(const QString& strMXFile) { return m_commands->VQ_MNUFileRecentlyUsed(strMXFile); }
+
+bool frmVelquor::VQ_MNUEmailSend(bool bolAttachErrorLog) { return m_commands->VQ_MNUEmailSend(bolAttachErrorLog); }
+
+// ---- events ---------------------------------------------------------------------------------
+
+bool frmVelquor::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The first activation runs once the window is on screen, outside its show handling.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, [this] { VQ_FormActivate(); });
+    return handled;
+}
+
+void frmVelquor::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded && !VQ_FormUnload()) {
+        event->ignore();
+        return;
+    }
+    m_unloaded = true;
+    event->accept();
+}
+
+bool frmVelquorShow()
+{
+    return vq::Trap(QStringLiteral("frmVelquor: Show"), false, [] {
+        auto* window = new frmVelquor();
+        if (!window->VQ_FormLoad()) {
+            delete window;
+            return false;
+        }
+        window->show();
+        return true;
+    });
+}
