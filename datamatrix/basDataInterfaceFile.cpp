@@ -590,5 +590,5 @@ QString DIMXOpenSaveDialog(const QString& path, bool save, bool merge)
 long DIPPAPItemCount()
 {
     return vq::Trap(QStringLiteral("basDataInterface: DIPPAPItemCount"), 0L,
-                    [] { return gDataMatrix ? ppapItemCount(*gDataMatrix) : 0L; });
+                    [] { return gDataMatrix ? difile::PPAPItemCount(*gDataMatrix) : 0L; });
 }

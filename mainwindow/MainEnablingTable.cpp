@@ -175,7 +175,7 @@ EnablingConditions MainEnablingConditions(const EnablingState& s)
     EnablingConditions c;
     c.D = s.dataExists;
     c.S = s.specExists;
-    c.Tab0 = s.tab == 0;
+    c.Tab0 = (s.dataExists || s.specExists) && s.tab == 0;
     c.DataOrSpec = s.dataExists || s.specExists;
     c.DataNoSpec = s.dataExists && !s.specExists;
     c.ItemCheck = true;

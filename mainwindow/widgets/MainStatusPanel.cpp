@@ -55,16 +55,17 @@ MainStatusPanel::MainStatusPanel(frmVelquor& window)
 {
     QStatusBar* bar = window.statusBar();
     bar->setObjectName(QStringLiteral("sbSB"));
-    auto add = [&](const QString& key, bool stretch) {
+    // The counts and names sit at the left, the key lights and the clock at the right.
+    auto add = [&](const QString& key, bool permanent) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("sbSB_") + key);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setContentsMargins(4, 0, 4, 0);
-        if (stretch)
-            bar->addWidget(panel, 1);
-        else
+        if (permanent)
             bar->addPermanentWidget(panel);
+        else
+            bar->addWidget(panel);
         m_panels[key] = panel;
         return panel;
     };
@@ -72,9 +73,9 @@ MainStatusPanel::MainStatusPanel(frmVelquor& window)
         add(QString::fromLatin1(key), false)->setMinimumWidth(static_cast<int>(vq::TwipsToPixelsX(1500)));
     add(QStringLiteral("FormDesign"), false);
     add(QStringLiteral("Template"), false);
-    add(QStringLiteral("CAPS"), false)->setText(QStringLiteral("CAPS"));
-    add(QStringLiteral("NUM"), false)->setText(QStringLiteral("NUM"));
-    add(QStringLiteral("Clock"), false);
+    add(QStringLiteral("CAPS"), true)->setText(QStringLiteral("CAPS"));
+    add(QStringLiteral("NUM"), true)->setText(QStringLiteral("NUM"));
+    add(QStringLiteral("Clock"), true);
     m_clock = new QTimer(bar);
     QObject::connect(m_clock, &QTimer::timeout, bar, [this] { clockUpdate(); });
     m_clock->start(15000);

@@ -9,7 +9,15 @@ void MainToolbarIconThemeSet()
     const QString theme = QIcon::themeName();
     if (!theme.isEmpty() && theme != QLatin1String("hicolor"))
         return;
-    for (const QString& base : QIcon::themeSearchPaths())
+    // Without a desktop the search paths may hold only the resources: add the system's icon
+    // folders of the XDG data folders.
+    QStringList paths = QIcon::themeSearchPaths();
+    const QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    for (const QString& dir : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (!paths.contains(dir + QStringLiteral("/icons")))
+            paths << dir + QStringLiteral("/icons");
+    QIcon::setThemeSearchPaths(paths);
+    for (const QString& base : paths)
         if (QDir(base).exists(QStringLiteral("Adwaita/index.theme"))) {
             QIcon::setThemeName(QStringLiteral("Adwaita"));
             return;

@@ -1,6 +1,9 @@
 #include "MainWindowStandIns.h"
 
+#include "FlexGridView.h"
 #include "MainCommandServices.h"
+#include "PlainGridFill.h"
+#include "frmVelquor.h"
 #include "SpecState.h"
 #include "basDataInterface.h"
 #include "basMisc.h"
@@ -32,19 +35,36 @@ QString gridCommandName(const QString& command)
     return names.value(command, command);
 }
 
+frmVelquor* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<frmVelquor*>(w))
+            return window;
+    return nullptr;
+}
+
 } // namespace
 
 void MWStandInsInstall()
 {
     MWGridHooks& grid = MWGridServices();
-    // Without grids a load is only the clear it may start with.
+    // The grids show the matrices plainly; a load may start with clearing one of them.
     grid.DataLoad = [](bool clear, bool) {
-        if (!clear)
-            return true;
-        return gSpecState().SpecLoading ? DISXClear(true) : DIMXClear(true);
+        if (clear && !(gSpecState().SpecLoading ? DISXClear(true) : DIMXClear(true)))
+            return false;
+        if (frmVelquor* window = mainWindow())
+            for (int g = 0; g < 2; ++g)
+                PlainGridFill(*window->Grid(g), g);
+        return true;
     };
-    grid.CurrentCell = [](int) { return GridCell{}; };
-    grid.LastRowText = [](long) { return QString(); };
+    grid.CurrentCell = [](int g) {
+        frmVelquor* window = mainWindow();
+        return window ? PlainGridCell(*window->Grid(g), g) : GridCell{};
+    };
+    grid.LastRowText = [](long columnID) {
+        frmVelquor* window = mainWindow();
+        return window ? PlainGridLastRowText(*window->Grid(0), columnID) : QString();
+    };
     grid.EditCheck = [] {};
     grid.Command = [](const QString& command, const QVariantList&) { return notAvailable(gridCommandName(command)); };
 

@@ -202,6 +202,7 @@ QWidget* frmVelquor::buildGridTab(int tab)
     row->setSpacing(0);
     auto* grid = new vq::FlexGridView(page);
     grid->setObjectName(QStringLiteral("msfGD(%1)").arg(tab));
+    grid->Grid().setBackColorBkg(0xFFFFFF); // the area below the last row reads as the sheet
     m_grids[static_cast<std::size_t>(tab)] = grid;
     row->addWidget(grid, 1);
     auto* panel = new QWidget(page);

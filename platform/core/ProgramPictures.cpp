@@ -1,4 +1,5 @@
 #include "ProgramPictures.h"
+#include "ProgramPicturesDraw.h"
 
 #include <QFont>
 #include <QImage>
@@ -8,20 +9,11 @@
 #include <QPolygonF>
 
 #include <functional>
+#include <optional>
 
 namespace vq {
 
-namespace {
-
-// Every drawing works in a 32 x 32 box; the painter is scaled to the size asked for.
-using Drawing = std::function<void(QPainter&)>;
-
-const QColor kInk(0x33, 0x33, 0x33);
-const QColor kBlue(0x1F, 0x6F, 0xC5);
-const QColor kRed(0xC8, 0x2A, 0x22);
-const QColor kGreen(0x2E, 0x8B, 0x3A);
-const QColor kYellow(0xF5, 0xC2, 0x1B);
-const QColor kGrey(0x8A, 0x8F, 0x96);
+namespace picture {
 
 QPen pen(const QColor& colour, double width)
 {
@@ -29,7 +21,7 @@ QPen pen(const QColor& colour, double width)
 }
 
 // A sheet of paper with a folded top-right corner.
-void page(QPainter& p, const QRectF& r, const QColor& fill = Qt::white)
+void page(QPainter& p, const QRectF& r, const QColor& fill)
 {
     const double fold = r.width() * 0.3;
     QPolygonF outline;
@@ -46,7 +38,7 @@ void page(QPainter& p, const QRectF& r, const QColor& fill = Qt::white)
 }
 
 // Lines of text on a page.
-void textLines(QPainter& p, const QRectF& r, int count, const QColor& colour = kGrey)
+void textLines(QPainter& p, const QRectF& r, int count, const QColor& colour)
 {
     p.setPen(pen(colour, 1.6));
     const double step = r.height() / count;
@@ -99,6 +91,15 @@ void tick(QPainter& p, const QRectF& r, const QColor& colour, double width)
          << QPointF(r.right(), r.top());
     p.drawPolyline(mark);
 }
+
+} // namespace picture
+
+namespace {
+
+using namespace picture;
+
+// Every drawing works in a 32 x 32 box; the painter is scaled to the size asked for.
+using Drawing = std::function<void(QPainter&)>;
 
 // The round message icons: a coloured disc with a white sign.
 Drawing roundSign(const QColor& colour, const QString& sign)
@@ -346,12 +347,16 @@ const Picture kPictures[] = {
 const QString kCommandBar = QStringLiteral("CommandBar");
 const QString kDisabled = QStringLiteral("_DB");
 
-const Picture* find(const QString& key)
+// A picture of the table, else one of the main window's (toolbar and tab pictures, 16 pixels).
+std::optional<Picture> find(const QString& key)
 {
     for (const Picture& picture : kPictures)
         if (key == QLatin1String(picture.key))
-            return &picture;
-    return nullptr;
+            return picture;
+    for (const WindowPicture* w = WindowPictures(); w->key; ++w)
+        if (key == QLatin1String(w->key))
+            return Picture{w->key, 16, w->draw};
+    return std::nullopt;
 }
 
 QPixmap draw(const Picture& picture, int size)
@@ -388,10 +393,10 @@ QPixmap ProgramPicture(const QString& key, int size)
     if (key == kCommandBar)
         return commandBar();
     if (key.endsWith(kDisabled)) {
-        const Picture* base = find(key.chopped(kDisabled.size()));
+        const std::optional<Picture> base = find(key.chopped(kDisabled.size()));
         return base ? disabled(draw(*base, size)) : QPixmap();
     }
-    const Picture* picture = find(key);
+    const std::optional<Picture> picture = find(key);
     return picture ? draw(*picture, size) : QPixmap();
 }
 
@@ -400,6 +405,8 @@ QStringList ProgramPictureKeys()
     QStringList keys{kCommandBar};
     for (const Picture& picture : kPictures)
         keys << QLatin1String(picture.key);
+    for (const WindowPicture* w = WindowPictures(); w->key; ++w)
+        keys << QLatin1String(w->key);
     return keys;
 }
 

@@ -1,6 +1,7 @@
 // The start-up and shutdown roads with the program's real wiring and windows: the first run
 // with its template selection, the "Load Errors" box, and closing the main window.
 #include "DialogTestHook.h"
+#include "ProgramSandbox.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
 #include "TestSupport.h"
@@ -30,65 +31,7 @@
 
 namespace {
 
-class StartupTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        gProgramState() = ProgramState{};
-        gVQPRFlags() = VQPRFlags{};
-        INISettingsTableClear();
-        prog = vqtest::TestFolder();
-        for (const char* sub : {"Data/Drw", "Data/Form Designs", "Data/Projects", "Data/Templates",
-                                "Data/Default/Templates", "Demo Files"})
-            QDir().mkpath(QDir(prog).filePath(sub));
-        ASSERT_TRUE(vqtest::WriteFile(QDir(prog).filePath("Data/Default/Templates/PC-DMIS.VQT"),
-                                      "[Software Interface]\r\nType=0\r\n"));
-        VQPRProgramFolderSet(prog);
-        VQPRWindowsInstall();
-        VQPRServicesInstall();
-        DialogTestHook::Clear();
-        DialogTestHook::SetStrict(true);
-        vqtest::ErrorSinkRecord(errors);
-    }
-    void TearDown() override
-    {
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(DialogTestHook::Pending(), 0);
-        DialogTestHook::Clear();
-        DialogTestHook::SetStrict(false);
-        vq::SetErrorSink({});
-        MCMsgBoxPresenterSet({});
-        gVQPRServices() = VQPRServices{};
-        VQPRProgramFolderSet(QString());
-        gUtilix.reset();
-        gPictavo.reset();
-        INISettingsTableClear();
-        gProgramState() = ProgramState{};
-    }
-
-    QMainWindow* mainWindow() const
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmVelquor" && w->isVisible())
-                return qobject_cast<QMainWindow*>(w);
-        return nullptr;
-    }
-    QString inProg(const QString& relative) const { return QDir(prog).filePath(relative); }
-    // A complete set of named settings files and an earlier run's main settings, so start-up
-    // itself shows and queues nothing.
-    void makeLaterRun()
-    {
-        for (const char* file : {"Data/Form Designs/AIAG CFG-1003 4thEd - Portrait.VQF",
-                                 "Data/Projects/Default Project.VQP", "Data/Templates/PC-DMIS.VQT"})
-            ASSERT_TRUE(vqtest::WriteFile(inProg(file), "[Main]\r\n"));
-        ASSERT_TRUE(vqtest::WriteFile(inProg("Data/Velquor.ini"),
-                                      ("[Main]\r\nVersion ID=" + ECVersionText() + "\r\n").toLatin1()));
-    }
-
-    QString prog;
-    QStringList errors;
-};
+class StartupTest : public ProgramSandbox {};
 
 TEST_F(StartupTest, FirstRunAsksForTheTemplateAndClosingTheMainWindowWritesTheSettings)
 {
