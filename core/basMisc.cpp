@@ -243,7 +243,8 @@ bool MCPRExternal()
     });
 }
 
-bool MCExcelModuleExists() { return false; }
+// The workbook conversion is part of the program itself (the import's clsTabrosk).
+bool MCExcelModuleExists() { return true; }
 
 long MCExcelModuleConvertType(long convertType)
 {

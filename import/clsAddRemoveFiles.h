@@ -97,6 +97,16 @@ public:
     // (UTF-8, UTF-16) or else as Windows-1252; lone LF and lone CR line ends become CR LF.
     static bool AR_FileLoad(const QString& path, QString& text);
     bool AR_FIExtract(const QString& path);
+    // True when the list names an Excel workbook (".xls", ".xlsx", ".xlsm", any case).
+    static bool AR_FileExcelFilesExist(const QStringList& list);
+    // Converts the workbooks of the list into text files (the template's convert type; beside
+    // the workbooks or in the "Convert" folder of the public data folder) and puts them in
+    // their place. A workbook that cannot be converted is left out with a warning.
+    bool AR_FileExcelConvert(QStringList& list);
+    // Applies the template's language pack (one "foreign=replacement" rule a line, kept in a
+    // Unicode RTF or text file) to a report text, ignoring case. The pack file is read for the
+    // first file of an import (packLoaded false) and kept for the others.
+    bool AR_FileApplyLanguagePack(QString& text, bool packLoaded, const QString& packPath);
 
     // ---- import services -----------------------------------------------------------------
     // Adds a warning under the current heading; ".END" lines are ignored.
@@ -209,6 +219,7 @@ private:
                       const QString& line, long wordEnd, bool& bonusColumn);
     void axisWordSet(clsAxis& axis, clsFeature& feature, long header, QString word, long axisKind, long axisIndex,
                      QString& bonus);
+    void languagePackApply(QString& text);
     void axisFinish(const std::shared_ptr<clsAxis>& axis, clsFeature& feature, const QString& sampleID);
 
     QString m_text;
@@ -220,6 +231,8 @@ private:
     long m_pageDividerCount = 0;
     long m_rowOffset = 0;
     long m_currentFile = 0;
+    QString m_languagePack; // the pack's plain text, read once per import
+    bool m_languagePackLoaded = false;
     long m_imported = 0;
     long m_removed = 0;
     bool m_running = false;

@@ -4,6 +4,7 @@
 #include "clsAddRemoveFiles.h"
 
 #include "DataMatrixGlobals.h"
+#include "ProgramState.h"
 #include "ImportInternal.h"
 #include "RtfText.h"
 #include "RuntimeError.h"
@@ -11,7 +12,9 @@
 #include "TextCodec1252.h"
 #include "basDataInterface.h"
 #include "basDataInterfaceMerge.h"
+#include "basMisc.h"
 #include "basTemplate.h"
+#include "clsTabrosk.h"
 #include "clsDataMatrix.h"
 #include "clsSample.h"
 #include "clsSampleNew.h"
@@ -62,6 +65,71 @@ bool clsAddRemoveFiles::AR_FileLoad(const QString& path, QString& text)
     });
 }
 
+bool clsAddRemoveFiles::AR_FileApplyLanguagePack(QString& text, bool packLoaded, const QString& packPath)
+{
+    return vq::TrapOk(Label("AR_FileApplyLanguagePack"), [&] {
+        if (!packLoaded) {
+            m_languagePack.clear();
+            AR_FileLoad(packPath, m_languagePack);
+        }
+        if (m_languagePack.isEmpty())
+            return;
+        // Every rule ends in a grave accent, so the rule split needs no line ends.
+        QString rules = m_languagePack + QLatin1Char('`');
+        rules.replace(ar::kCrLf, QStringLiteral("`")).replace(u'\r', u'`').replace(u'\n', u'`');
+        const auto clean = [](QString part) { return part.remove(u'=').remove(u'`'); };
+        while (true) {
+            const qsizetype equals = rules.indexOf(u'=');
+            if (equals < 0)
+                break;
+            const QString foreign = clean(rules.left(equals));
+            rules.remove(0, equals);
+            const qsizetype end = rules.indexOf(u'`');
+            if (end < 0)
+                break;
+            const QString replacement = clean(rules.left(end));
+            rules.remove(0, end);
+            if (rules.startsWith(u'`'))
+                rules.remove(0, 1);
+            // Unicode text keeps every character, so no "?" stands for a lost one.
+            if (!foreign.isEmpty())
+                text.replace(foreign, replacement, Qt::CaseInsensitive);
+        }
+    });
+}
+
+bool clsAddRemoveFiles::AR_FileExcelFilesExist(const QStringList& list)
+{
+    for (const QString& entry : list)
+        if (clsTabrosk::IsWorkbook(entry))
+            return true;
+    return false;
+}
+
+bool clsAddRemoveFiles::AR_FileExcelConvert(QStringList& list)
+{
+    const TemplateSettingsRecord& t = TemplateSettings();
+    long format = MCExcelModuleConvertType(t.ConvertExcelType);
+    QString folder;
+    if (t.ConvertExcelSaveInSource != 1) {
+        folder = QDir(MCPublicDataFolder()).filePath(QStringLiteral("Convert"));
+        if (QFileInfo(folder).isDir())
+            MCFolderClean(folder);
+        else
+            QDir().mkpath(folder);
+    }
+    QStringList failed;
+    clsTabrosk module;
+    const bool ok = module.FilesAddTabrosk(folder, format, list, &failed);
+    const QString heading = m_heading;
+    for (const QString& workbook : failed) {
+        m_heading = QFileInfo(workbook).fileName();
+        AR_MsgWarning(QStringLiteral("The workbook could not be converted to text."));
+    }
+    m_heading = heading;
+    return ok;
+}
+
 bool clsAddRemoveFiles::AR_FIExtract(const QString& path)
 {
     return vq::TrapOk(Label("AR_FIExtract"), [&] {
@@ -75,13 +143,34 @@ bool clsAddRemoveFiles::AR_FIExtract(const QString& path)
     });
 }
 
+void clsAddRemoveFiles::languagePackApply(QString& text)
+{
+    const TemplateSettingsRecord& t = TemplateSettings();
+    if (t.LanguagePackUse != 1 || t.LanguagePackName.trimmed().isEmpty())
+        return;
+    QString path = t.LanguagePackName;
+    // A bare name lies in the folder of the software templates.
+    if (!path.contains(u'\\') && !path.contains(u'/'))
+        path = QDir(gProgramState().SettingsFolder[2]).filePath(path);
+    if (!QFileInfo(path).isFile())
+        return;
+    AR_FileApplyLanguagePack(text, m_languagePackLoaded, path);
+    m_languagePackLoaded = true;
+}
+
 bool clsAddRemoveFiles::AR_FilesAddRemove(bool removing)
 {
     return vq::Trap(Label("AR_FilesAddRemove"), false, [&] {
-        const long count = static_cast<long>(removing ? FileRemoveList.size() : FileAddList.size());
         const QString verb = removing ? QStringLiteral("Removing ") : QStringLiteral("Importing ");
-        if (!removing)
+        if (!removing) {
             PrivateMatrix();
+            m_languagePackLoaded = false;
+        }
+        // Workbooks become text files first; the list is counted again afterwards.
+        if (!removing && !gSpecState().SpecLoading && TemplateSettings().ConvertExcel == 1 &&
+            AR_FileExcelFilesExist(FileAddList))
+            AR_FileExcelConvert(FileAddList);
+        const long count = static_cast<long>(removing ? FileRemoveList.size() : FileAddList.size());
         for (long n = 1; n <= count; ++n) {
             m_currentFile = n;
             const QString entry = (removing ? FileRemoveList : FileAddList)[n - 1];
@@ -108,6 +197,7 @@ bool clsAddRemoveFiles::AR_FilesAddRemove(bool removing)
                             AR_MsgWarning(QStringLiteral("File load error."));
                             return false;
                         }
+                        languagePackApply(text);
                         setStagedSample(std::make_shared<clsSampleNew>());
                         if (!AR_DSAdd(text))
                             return false;

@@ -54,7 +54,7 @@ TEST(BasMiscConverters, ExcelConvertTypes)
     EXPECT_EQ(MCExcelModuleConvertType(2), 6);
     EXPECT_EQ(MCExcelModuleConvertType(0), 36);
     EXPECT_EQ(MCExcelModuleConvertType(7), 36);
-    EXPECT_FALSE(MCExcelModuleExists());
+    EXPECT_TRUE(MCExcelModuleExists());
 }
 
 TEST_F(BasMiscTest, CopyAsksBeforeReplacingAndOnlyYesReplaces)

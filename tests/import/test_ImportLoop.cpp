@@ -156,3 +156,22 @@ TEST_F(ImportLoopTest, RemovalsThenACancelledImportStillReportAChange)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportEngineTest, LanguagePackRulesReplaceIgnoringCaseAndKeepQuestionMarks)
+{
+    const QString pack = QDir(folder).filePath("pack.rtf");
+    // A Unicode RTF pack: two rules with an empty line between them.
+    ASSERT_TRUE(vqtest::WriteFile(pack, "{\\rtf1\\ansi\\deff0 achse=AX\\par\\par \\u21517?\\u20041?=NOMINAL\\par}"));
+    QString text = QString("Achse  ") + QChar(0x540D) + QChar(0x4E49) + "  ist?\r\nACHSE";
+    ASSERT_TRUE(engine.AR_FileApplyLanguagePack(text, false, pack));
+    EXPECT_EQ(text, "AX  NOMINAL  ist?\r\nAX");
+    // The pack is read once; later files use what was read.
+    ASSERT_TRUE(vqtest::WriteFile(pack, "achse=CHANGED"));
+    QString second = "achse";
+    ASSERT_TRUE(engine.AR_FileApplyLanguagePack(second, true, pack));
+    EXPECT_EQ(second, "AX");
+}
+
+} // namespace
