@@ -61,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        FDServices() = FDServiceHooks{};
         window.reset();
         gControls.reset();
         DataFieldTest::TearDown();
@@ -257,7 +258,10 @@ TEST_F(CanvasTest, BoundControlsShowTheirFieldAndTakeTypedText)
                  line(12, "lblPart", 100, 1000, 3000, 240, {{8, "FI07"}}),
                  line(12, "lblFile", 100, 1300, 3000, 240, {{8, "MC07 - Matrix File Name"}}),
                  line(14, "txtCaption", 100, 1600, 3000, 600, {{32, "One~Two"}}),
-                 line(16, "txtCompany", 100, 2400, 3000, 240, {{8, "CI01"}})});
+                 line(16, "txtCompany", 100, 2400, 3000, 240, {{8, "CI01"}}),
+                 line(12, "lblPath", 100, 2700, 2000, 240, {{8, "MC08 - Matrix File Path"}})});
+    // A path is shortened to its control's box.
+    FDServices().DataFieldShortPath = [](const QString& p, long h, long w) { return QString("%1|%2|%3").arg(p).arg(h).arg(w); };
     INIValueSet(4, vq::Variant(QString("Bound")), 4);
     ASSERT_TRUE(canvas->VQ_FormLoadFormDesign(false, 4));
     ASSERT_TRUE(canvas->VQ_CTDataFillVR(false));
@@ -266,6 +270,7 @@ TEST_F(CanvasTest, BoundControlsShowTheirFieldAndTakeTypedText)
     EXPECT_EQ(widget<QLabel>("lblPart")->text(), "PN-100");
     EXPECT_EQ(widget<QLabel>("lblFile")->text(), "Bracket.vqm");
     EXPECT_EQ(widget<QPlainTextEdit>("txtCaption")->toPlainText(), "One\nTwo");
+    EXPECT_EQ(widget<QLabel>("lblPath")->text(), "/runs/Bracket.vqm|240|2000");
 
     widget<QLineEdit>("txtA")->setText("Sizes in inches");
     EXPECT_TRUE(canvas->VQ_CNDataFieldSet(widget<QLineEdit>("txtA"), QString()));
