@@ -4,4 +4,3 @@ MWGridHooks& MWGridServices() { return vq::HookTableNamed<MWGridHooks>("MWGridSe
 MWReportHooks& MWReportServices() { return vq::HookTableNamed<MWReportHooks>("MWReportServices"); }
 MWDialogHooks& MWDialogServices() { return vq::HookTableNamed<MWDialogHooks>("MWDialogServices"); }
 MWImportHooks& MWImportServices() { return vq::HookTableNamed<MWImportHooks>("MWImportServices"); }
-MWCanvasHooks& MWCanvasServices() { return vq::HookTableNamed<MWCanvasHooks>("MWCanvasServices"); }

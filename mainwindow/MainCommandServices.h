@@ -1,8 +1,8 @@
 #pragma once
 // What the main window's commands need of the subsystems built around it: the grids, the
-// report output, the editing, settings and start-up dialogs, the import and the report-page
-// canvas. Each subsystem fills its table from the program's wiring; until it exists the wiring
-// installs a stand-in that says the command is not available.
+// report output, the editing, settings and start-up dialogs and the import. Each subsystem
+// fills its table from the program's wiring; until it exists the wiring installs a stand-in
+// that says the command is not available.
 
 #include "MainEnablingTable.h"
 #include "ServiceHooks.h"
@@ -58,12 +58,3 @@ struct MWImportHooks : vq::HookTable {
     vq::Hook<bool(bool editFileList, bool advanced)> BrowseAddFiles{*this, "BrowseAddFiles"};
 };
 MWImportHooks& MWImportServices();
-
-// The report-page canvas in the page regions of the tabs.
-struct MWCanvasHooks : vq::HookTable {
-    // Loads the current form design into every page region.
-    vq::Hook<bool()> FormDesignLoad{*this, "FormDesignLoad"};
-    // Hides or shows the headers and footers of the grid tabs.
-    vq::Hook<bool()> HeaderFooterToggle{*this, "HeaderFooterToggle"};
-};
-MWCanvasHooks& MWCanvasServices();

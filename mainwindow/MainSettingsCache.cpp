@@ -16,8 +16,6 @@ QString format(long id) { return Utilix().NumFormatString(static_cast<std::int16
 
 } // namespace
 
-long MainWheelStep() { return 2 * whole(11); }
-
 bool VQ_STReadWrite(bool write)
 {
     return vq::TrapOk(QStringLiteral("frmVelquor: VQ_STReadWrite"), [&] {

@@ -5,6 +5,3 @@
 // With write true does nothing; with false reads the settings into ProgramState. False after
 // an error (reported as "frmVelquor: VQ_STReadWrite").
 bool VQ_STReadWrite(bool write);
-
-// The wheel step of the grids: two times setting 11 "Scroll Change".
-long MainWheelStep();

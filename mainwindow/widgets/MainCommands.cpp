@@ -18,6 +18,7 @@
 #include "clsDataMatrix.h"
 #include "clsUtilix.h"
 #include "frmVelquor.h"
+#include "frmVelquorCanvas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,7 +157,7 @@ bool MainCommands::VQ_MNUView(int index)
     return vq::TrapOk(label("mnuView_Click"), [&] {
         MWGridServices().EditCheck();
         if (index == 0)
-            MWCanvasServices().HeaderFooterToggle();
+            m_window.Canvas().VQ_HFHideShow(false);
         else if (index >= 2 && index <= 6)
             m_window.SelectTab(index - 2);
         m_window.VQ_MNUTBStatus();
@@ -663,7 +664,7 @@ bool MainCommands::VQ_MNUFormDesignsEvent(int index)
             INIValueSet(1, name, 0);
             INISettingsLoad(0, true);
             ps.FormOrientation = static_cast<long>(INIValueGet(6).ToDouble());
-            MWCanvasServices().FormDesignLoad();
+            m_window.Canvas().VQ_FormLoadFormDesign(false, -1);
             VQ_MNUFormDesignsFill();
             m_window.StatusPanel().VQ_SBUpdate(false);
         }

@@ -90,8 +90,4 @@ void MWStandInsInstall()
     MWImportServices().BrowseAddFiles = [](bool editFileList, bool) {
         return notAvailable(editFileList ? QStringLiteral("Edit File List") : QStringLiteral("The import"));
     };
-
-    MWCanvasHooks& canvas = MWCanvasServices();
-    canvas.FormDesignLoad = [] { return true; };
-    canvas.HeaderFooterToggle = [] { return notAvailable(QStringLiteral("Header & Footer")); };
 }

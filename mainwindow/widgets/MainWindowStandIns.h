@@ -1,7 +1,6 @@
 #pragma once
-// Until the grids, report output, editing and settings dialogs, the import window and the
-// report-page canvas are built, the main window's commands for them say so in the program's
-// message box; what runs by itself (the grid load at start, the start-up wizard, the welcome
+// Until the grids, report output, editing and settings dialogs and the import window are built,
+// the main window's commands for them say so in the program's message box; what runs by itself (the grid load at start, the start-up wizard, the welcome
 // after an update) does the least quietly.
 
 void MWStandInsInstall();

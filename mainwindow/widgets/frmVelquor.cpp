@@ -27,6 +27,7 @@
 #include "basVelquor.h"
 #include "clsMouseStyle.h"
 #include "clsUtilix.h"
+#include "frmVelquorCanvas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,11 +60,6 @@ QString label(const char* procedure) { return QStringLiteral("frmVelquor: ") + Q
 
 int px(double twips) { return static_cast<int>(std::lround(vq::TwipsToPixelsX(twips))); }
 
-// The page surface of a report tab: white, one sheet of the form design's size. The report-page
-// canvas draws the designed controls on it.
-constexpr double kPortraitWidth = 11320;
-constexpr double kPortraitHeight = 14720;
-
 // Test aid: the mean of the first characteristic of the opened file, read as the grid reads a
 // column statistic (through the statistics engine, else from the axis's cache), on stderr, so a
 // run of the built program shows whether the engine is wired in.
@@ -81,21 +77,6 @@ void statisticDiagnosticWrite()
     std::fprintf(stderr, "Velquor: Mean %s=%s\n", qPrintable(axis->AxisInfo(2).ToString()), qPrintable(mean.ToString()));
 }
 
-// A page region: lays its page out again whenever its size changes.
-class PageContainer : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void()> onResize;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        if (onResize)
-            onResize();
-    }
-};
-
 } // namespace
 
 frmVelquor::frmVelquor(QWidget* parent)
@@ -106,6 +87,7 @@ frmVelquor::frmVelquor(QWidget* parent)
     setWindowTitle(QStringLiteral("Velquor Dovrane"));
     MainToolbarIconThemeSet();
     m_commands = std::make_unique<MainCommands>(*this);
+    m_canvas = new frmVelquorCanvas(this);
     buildMenus();
     buildToolbar();
     buildTabs();
@@ -176,99 +158,6 @@ void frmVelquor::buildToolbar()
     }
 }
 
-void frmVelquor::buildTabs()
-{
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("SSTab"));
-    m_tabs->setDocumentMode(true);
-    const QStringList captions = MainTabCaptions();
-    for (int t = 0; t < captions.size(); ++t) {
-        QWidget* page = t < 2 ? buildGridTab(t) : buildPageTab(t);
-        m_tabs->addTab(page, QIcon(LoadResPicture(MainTabPicture(t, false), true)), captions[t]);
-    }
-    setCentralWidget(m_tabs);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { tabClicked(tab); });
-    connect(m_tabs->tabBar(), &QTabBar::tabBarDoubleClicked, this, [this](int tab) {
-        if (tab == 0 || tab == 1)
-            vq::TrapOk(label("SSTab_DblClick"), [] { MWCanvasServices().HeaderFooterToggle(); });
-    });
-}
-
-QWidget* frmVelquor::buildGridTab(int tab)
-{
-    auto* page = new QWidget(m_tabs);
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    auto* grid = new vq::FlexGridView(page);
-    grid->setObjectName(QStringLiteral("msfGD(%1)").arg(tab));
-    grid->Grid().setBackColorBkg(0xFFFFFF); // the area below the last row reads as the sheet
-    m_grids[static_cast<std::size_t>(tab)] = grid;
-    row->addWidget(grid, 1);
-    auto* panel = new QWidget(page);
-    panel->setObjectName(QStringLiteral("picBR(%1)").arg(tab));
-    panel->setAutoFillBackground(true);
-    panel->setFixedWidth(px(3000));
-    auto* info = new QLabel(panel);
-    info->setObjectName(QStringLiteral("lblSelInfo(%1)").arg(tab));
-    info->setWordWrap(true);
-    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    info->setStyleSheet(QStringLiteral("color: white;"));
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(px(100), px(100), px(100), px(100));
-    column->addWidget(info);
-    m_selInfo[static_cast<std::size_t>(tab)] = info;
-    m_sidePanels[static_cast<std::size_t>(tab)] = panel;
-    row->addWidget(panel);
-    connect(grid, &vq::FlexGridView::RowColChange, this, [this] { m_status->VQ_SBUpdateSelection(-1); });
-    return page;
-}
-
-QWidget* frmVelquor::buildPageTab(int tab)
-{
-    auto* page = new QWidget(m_tabs);
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    auto* container = new PageContainer(page);
-    container->setObjectName(QStringLiteral("picContainer(%1)").arg(tab + 2));
-    container->setAutoFillBackground(true);
-    QPalette shade = container->palette();
-    shade.setColor(QPalette::Window, QColor(0xE6, 0xEA, 0xEF));
-    container->setPalette(shade);
-    auto* sheet = new QWidget(container);
-    sheet->setObjectName(QStringLiteral("picScroll(%1)").arg(tab + 2));
-    sheet->setAutoFillBackground(true);
-    QPalette white = sheet->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    sheet->setPalette(white);
-    row->addWidget(container, 1);
-    auto* panel = new QWidget(page);
-    panel->setObjectName(QStringLiteral("picBR(%1)").arg(tab));
-    auto* bar = new QScrollBar(Qt::Vertical, panel);
-    bar->setObjectName(QStringLiteral("vsScroll(%1)").arg(tab));
-    bar->setRange(0, 100);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(bar);
-    m_sidePanels[static_cast<std::size_t>(tab)] = panel;
-    m_scrollBars[static_cast<std::size_t>(tab)] = bar;
-    row->addWidget(panel);
-    // The page moves under the bar's value: 0 shows its top, 100 its bottom.
-    auto place = [container, sheet, bar] {
-        const bool landscape = gProgramState().FormOrientation == 2;
-        const int width = px(landscape ? kPortraitHeight : kPortraitWidth);
-        const int height = px(landscape ? kPortraitWidth : kPortraitHeight);
-        const int spare = std::max(height - container->height(), 0);
-        bar->setVisible(spare > 0);
-        sheet->setGeometry(px(100), -spare * bar->value() / 100, width, height);
-    };
-    connect(bar, &QScrollBar::valueChanged, container, place);
-    container->onResize = place;
-    connect(m_tabs, &QTabWidget::currentChanged, container, place);
-    return page;
-}
-
 // ---- controls -----------------------------------------------------------------------------
 
 QAction* frmVelquor::MenuItem(int menu, int index) const
@@ -309,13 +198,19 @@ bool frmVelquor::VQ_FormLoad()
         if (ps.Closing)
             return;
         VQ_TabTitleSet();
+        m_canvas->VQ_CTInitialize();
+        m_canvas->VQ_CTFGInitialize(m_grids[0], m_grids[1]);
         MCFormPositionSet(this, INIValueGet(0).ToString(), true);
-        MWCanvasServices().FormDesignLoad();
+        m_canvas->VQ_FormLoadFormDesign(false, -1);
         SelectTab(0);
+        m_canvas->VQ_TabCNStatus(0, false);
+        m_canvas->VQ_ScrollSet();
+        m_wheelStep = m_canvas->WheelIncrement();
         VQ_STReadWrite(false);
-        m_wheelStep = MainWheelStep();
+        m_canvas->VQ_HFHideShow(true);
         VQ_FormClear();
         m_loaded = true;
+        m_canvas->setLoaded(true);
         if (ps.Compiled) {
             SMWindowHook(this);
             for (vq::FlexGridView* grid : m_grids)
@@ -434,47 +329,6 @@ void frmVelquor::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (!gProgramState().Closing)
         VQ_FormResize();
-}
-
-void frmVelquor::tabClicked(int tab)
-{
-    vq::TrapOk(label("SSTab_Click"), [&] {
-        if (isVisible() && tab != m_previousTab)
-            INIValueSet(299, static_cast<double>(tab));
-        m_previousTab = tab;
-        VQ_MNUTBStatus();
-        m_status->VQ_SBUpdateSelection(-1);
-    });
-}
-
-void frmVelquor::Form_Events(QObject* lngHandle, long lngMsg, long lngParam)
-{
-    Q_UNUSED(lngHandle);
-    if (lngMsg != smMouseWheel)
-        return;
-    vq::Trap(QString(), false, [&] {
-        wheelScroll(lngParam);
-        return true;
-    });
-}
-
-void frmVelquor::wheelScroll(long lngParam)
-{
-    const int tab = SelectedTab();
-    if (tab == 0 || tab == 1) {
-        if (tab == 0)
-            MWGridServices().EditCheck();
-        vq::FlexGrid& grid = m_grids[static_cast<std::size_t>(tab)]->Grid();
-        long top = grid.TopRow() + (lngParam < 0 ? m_wheelStep : lngParam > 0 ? -m_wheelStep : 0);
-        top = std::min(top, static_cast<long>(grid.Rows()) - 1);
-        top = std::max(top, static_cast<long>(grid.FixedRows()));
-        grid.setTopRow(static_cast<int>(top));
-    } else if (tab >= 2 && tab <= 7) {
-        QScrollBar* bar = m_scrollBars[static_cast<std::size_t>(tab)];
-        const int step = bar->singleStep();
-        const int value = lngParam < 0 ? bar->value() + step : lngParam > 0 ? bar->value() - step : 0;
-        bar->setValue(std::clamp(value, 0, 100));
-    }
 }
 
 // ---- enabling -------------------------------------------------------------------------------

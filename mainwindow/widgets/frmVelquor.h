@@ -14,6 +14,7 @@
 #include <memory>
 
 class MainCommands;
+class frmVelquorCanvas;
 class MainStatusPanel;
 class QAction;
 class QLabel;
@@ -40,6 +41,9 @@ public:
     bool VQ_FormActivate();
     bool VQ_FormUnload();
     bool VQ_FormResize();
+    // Lays out the tab pages in twips: grids between their headers and footers, whole pages
+    // beside their scroll bars, the side panels right of the page width.
+    bool VQ_TabResize();
     bool VQ_FormTitleSet();
     bool VQ_TabTitleSet();
     bool VQ_FormClear();
@@ -63,6 +67,7 @@ public:
     QWidget* SidePanel(int index) const { return m_sidePanels[static_cast<std::size_t>(index)]; }
     MainCommands& Commands() const { return *m_commands; }
     MainStatusPanel& StatusPanel() const { return *m_status; }
+    frmVelquorCanvas& Canvas() const { return *m_canvas; }
     long WheelStep() const { return m_wheelStep; }
     // The toolbar state table as last applied.
     const ToolbarStateTable& ToolbarState() const { return m_toolbarState; }
@@ -98,11 +103,11 @@ private:
     std::array<vq::FlexGridView*, 2> m_grids{};
     std::array<QLabel*, 2> m_selInfo{};
     std::array<QWidget*, 8> m_sidePanels{};
-    std::array<QScrollBar*, 8> m_scrollBars{};
     ToolbarStateTable m_toolbarState{};
 
     std::unique_ptr<MainCommands> m_commands;
     std::unique_ptr<MainStatusPanel> m_status;
+    frmVelquorCanvas* m_canvas = nullptr; // child of the window
 };
 
 // Creates, loads and shows the main window (modeless); false when its load failed.

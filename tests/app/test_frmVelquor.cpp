@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -305,7 +306,20 @@ TEST_F(MainWindowTest, SupportMailProgramGetsItsOptionAsAnArgument)
 
 TEST_F(MainWindowTest, WindowWithASessionOpenLooksFinished)
 {
-    frmVelquor* window = start();
+    // The program folder as the build lays it out, the factory files in use, a later run.
+    QDirIterator it(VQ_SOURCE_DATA, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(VQ_SOURCE_DATA).relativeFilePath(file);
+        ASSERT_TRUE(vqtest::WriteFile(inProg(relative), vqtest::ReadFile(file)));
+        if (relative.startsWith("Data/Default/"))
+            ASSERT_TRUE(vqtest::WriteFile(inProg("Data/" + relative.mid(QString("Data/Default/").size())),
+                                          vqtest::ReadFile(file)));
+    }
+    ASSERT_TRUE(vqtest::WriteFile(inProg("Data/Velquor.ini"),
+                                  ("[Main]\r\nVersion ID=" + ECVersionText() + "\r\n").toLatin1()));
+    ASSERT_TRUE(VQPRInitialize());
+    auto* window = qobject_cast<frmVelquor*>(mainWindow());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->Commands().VQ_MNUOpen(writeSession(), false));
     window->setWindowState(Qt::WindowNoState);
@@ -314,9 +328,12 @@ TEST_F(MainWindowTest, WindowWithASessionOpenLooksFinished)
     QCoreApplication::processEvents();
     const QString png = vqtest::GrabSave(window, "frmVelquor");
     EXPECT_FALSE(png.isEmpty());
-    window->SelectTab(3);
-    QCoreApplication::processEvents();
-    vqtest::GrabSave(window, "frmVelquor_TitlePage");
+    for (int tab : {1, 2, 4}) {
+        window->SelectTab(tab);
+        QCoreApplication::processEvents();
+        vqtest::GrabSave(window, QString("frmVelquor_tab%1").arg(tab));
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 } // namespace

@@ -1,0 +1,250 @@
+// The tab strip of the main window: the grid tabs with their header and footer regions and the
+// selection panel, the report-page tabs with their page surface and scroll bar, the tab layout
+// in twips, tab switching and the mouse wheel.
+#include "frmVelquor.h"
+
+#include "FlexGridView.h"
+#include "MainCommandServices.h"
+#include "MainMenuTable.h"
+#include "MainStatusPanel.h"
+#include "ProgramState.h"
+#include "RuntimeError.h"
+#include "Units.h"
+#include "basMiscFormDesign.h"
+#include "basMiscWindows.h"
+#include "basSettings.h"
+#include "basSystemMessages.h"
+#include "clsControl.h"
+#include "clsControls.h"
+#include "frmVelquorCanvas.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QString label(const char* procedure) { return QStringLiteral("frmVelquor: ") + QLatin1String(procedure); }
+
+int px(double twips) { return static_cast<int>(std::lround(vq::TwipsToPixelsX(twips))); }
+int py(double twips) { return static_cast<int>(std::lround(vq::TwipsToPixelsY(twips))); }
+long tx(int pixels) { return std::lround(vq::PixelsToTwipsX(pixels)); }
+long ty(int pixels) { return std::lround(vq::PixelsToTwipsY(pixels)); }
+
+// A tab's page: lays the tab out again whenever its size changes.
+class TabPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+};
+
+// The designed height of a region in twips (0 when its file has none).
+long regionHeight(long region)
+{
+    const auto member = gControls ? gControls->Control(MCCTGetID(region)) : nullptr;
+    return member ? static_cast<long>(member->Height()) : 0;
+}
+
+void place(QWidget* w, long left, long top, long width, long height)
+{
+    w->setGeometry(px(left), py(top), px(std::max(width, 0L)), py(std::max(height, 0L)));
+}
+
+} // namespace
+
+void frmVelquor::buildTabs()
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab"));
+    m_tabs->setDocumentMode(true);
+    const QStringList captions = MainTabCaptions();
+    for (int t = 0; t < captions.size(); ++t) {
+        QWidget* page = t < 2 ? buildGridTab(t) : buildPageTab(t);
+        m_tabs->addTab(page, QIcon(LoadResPicture(MainTabPicture(t, false), true)), captions[t]);
+    }
+    setCentralWidget(m_tabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { tabClicked(tab); });
+    connect(m_tabs->tabBar(), &QTabBar::tabBarDoubleClicked, this, [this](int tab) {
+        if (tab == 0 || tab == 1)
+            vq::TrapOk(label("SSTab_DblClick"), [&] { m_canvas->VQ_HFHideShow(false); });
+    });
+
+    frmVelquorCanvas::ShellHooks& shell = m_canvas->Shell();
+    shell.TabResize = [this] { VQ_TabResize(); };
+    shell.CurrentTab = [this] { return static_cast<long>(SelectedTab()); };
+    shell.TabSelect = [this](long tab) { SelectTab(static_cast<int>(tab)); };
+    shell.TabEnabled = [this](long tab) { return m_tabs->isTabEnabled(static_cast<int>(tab)); };
+    shell.TabEnable = [this](long tab, bool on) { m_tabs->setTabEnabled(static_cast<int>(tab), on); };
+    shell.TabIcon = [this](long tab, const QString& key) {
+        m_tabs->setTabIcon(static_cast<int>(tab), QIcon(LoadResPicture(key, true)));
+    };
+    shell.ViewMenuEnable = [this](long item, bool on) {
+        if (QAction* action = MenuItem(mmView, static_cast<int>(item)))
+            action->setEnabled(on);
+    };
+    shell.TabStrip = [this] { return m_tabs; };
+    shell.SidePanelShow = [this](long tab, bool visible) {
+        if (tab >= 0 && tab < 8)
+            m_sidePanels[static_cast<std::size_t>(tab)]->setVisible(visible);
+    };
+}
+
+QWidget* frmVelquor::buildGridTab(int tab)
+{
+    auto* page = new TabPage(m_tabs);
+    page->onResize = [this] { VQ_TabResize(); };
+    m_canvas->Region(2 * tab)->setParent(page);
+    m_canvas->Region(2 * tab + 1)->setParent(page);
+    auto* grid = new vq::FlexGridView(page);
+    grid->setObjectName(QStringLiteral("msfGD(%1)").arg(tab));
+    grid->Grid().setBackColorBkg(0xFFFFFF); // the area below the last row reads as the sheet
+    m_grids[static_cast<std::size_t>(tab)] = grid;
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("picBR(%1)").arg(tab));
+    panel->setAutoFillBackground(true);
+    auto* info = new QLabel(panel);
+    info->setObjectName(QStringLiteral("lblSelInfo(%1)").arg(tab));
+    info->setWordWrap(true);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info->setStyleSheet(QStringLiteral("color: white;"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(px(100), py(100), px(100), py(100));
+    column->addWidget(info);
+    m_selInfo[static_cast<std::size_t>(tab)] = info;
+    m_sidePanels[static_cast<std::size_t>(tab)] = panel;
+    connect(grid, &vq::FlexGridView::RowColChange, this, [this] { m_status->VQ_SBUpdateSelection(-1); });
+    return page;
+}
+
+QWidget* frmVelquor::buildPageTab(int tab)
+{
+    auto* page = new TabPage(m_tabs);
+    page->onResize = [this] { VQ_TabResize(); };
+    page->setAutoFillBackground(true);
+    QPalette shade = page->palette();
+    shade.setColor(QPalette::Window, QColor(0xE6, 0xEA, 0xEF));
+    page->setPalette(shade);
+    m_canvas->Region(tab + 2)->setParent(page);
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("picBR(%1)").arg(tab));
+    m_canvas->ScrollBar(tab)->setParent(panel);
+    m_sidePanels[static_cast<std::size_t>(tab)] = panel;
+    return page;
+}
+
+bool frmVelquor::VQ_TabResize()
+{
+    return vq::TrapOk(label("VQ_TabResize"), [&] {
+        const bool landscape = gProgramState().FormOrientation == 2;
+        const long pageWidth = landscape ? 14720 : 11320;
+        const long pageHeight = landscape ? 11320 : 14720;
+        const bool headersHidden = INIValueGet(8).ToDouble() == 0;
+        for (int t = 0; t < m_tabs->count(); ++t) {
+            QWidget* page = m_tabs->widget(t);
+            const long W = tx(page->width());
+            const long H = ty(page->height());
+            QWidget* panel = m_sidePanels[static_cast<std::size_t>(t)];
+            long panelLeft = pageWidth + 30;
+            long panelWidth = std::max(W - panelLeft, 0L);
+            if (t < 2) {
+                QWidget* header = m_canvas->Region(2 * t);
+                QWidget* footer = m_canvas->Region(2 * t + 1);
+                const long headerDesigned = regionHeight(2 * t);
+                const long footerDesigned = regionHeight(2 * t + 1);
+                const long headerHeight = headersHidden ? 0 : headerDesigned;
+                const long footerHeight = headersHidden ? 0 : std::min(footerDesigned, H);
+                place(header, 0, 0, pageWidth, headerHeight);
+                place(footer, 0, H - footerHeight, pageWidth, footerHeight);
+                header->setVisible(headerHeight > 0);
+                footer->setVisible(footerHeight > 0);
+                // Room between a grid and its header and footer, by which of them show.
+                const bool headerEmpty = headerDesigned == 0, footerEmpty = footerDesigned == 0;
+                const long C = headersHidden || headerEmpty ? -10 : 30;
+                const long B = headersHidden || footerEmpty ? 0 : headerEmpty ? 20 : 35;
+                const long gridTop = std::max(headerHeight + C, 0L);
+                const long gridBottom = H - footerHeight - B;
+                place(m_grids[static_cast<std::size_t>(t)], 0, gridTop, W - panelWidth, gridBottom - gridTop);
+                place(panel, W - panelWidth, 0, panelWidth, H);
+                continue;
+            }
+            QWidget* region = m_canvas->Region(t + 2);
+            QWidget* sheet = m_canvas->Surface(t + 2);
+            const bool fits = pageHeight < H - 25;
+            place(region, 0, 0, pageWidth, H);
+            region->show();
+            sheet->setGeometry(0, sheet->y(), px(pageWidth), py(pageHeight));
+            QScrollBar* bar = m_canvas->ScrollBar(t);
+            bar->setVisible(!fits);
+            long barLeft = panelWidth - 290;
+            if (!fits && panelWidth <= 289) {
+                panelWidth = 290;
+                panelLeft = W - 290;
+                barLeft = 0;
+            }
+            place(panel, panelLeft, 0, panelWidth, H);
+            panel->raise();
+            place(bar, std::max(barLeft, 0L), 20, 250, H - 40);
+            m_canvas->VQ_TabScrollChange(bar, region, sheet, nullptr);
+        }
+        if (SelectedTab() >= 2)
+            m_canvas->VQ_TabCNStatus(SelectedTab(), false);
+    });
+}
+
+void frmVelquor::tabClicked(int tab)
+{
+    vq::TrapOk(label("SSTab_Click"), [&] {
+        m_canvas->VQ_TabCNStatus(tab, false);
+        if (isVisible() && tab != m_previousTab)
+            INIValueSet(299, static_cast<double>(tab));
+        m_previousTab = tab;
+        VQ_MNUTBStatus();
+        m_status->VQ_SBUpdateSelection(-1);
+    });
+}
+
+void frmVelquor::Form_Events(QObject* lngHandle, long lngMsg, long lngParam)
+{
+    Q_UNUSED(lngHandle);
+    if (lngMsg != smMouseWheel)
+        return;
+    // The hook's messages are handled quietly: an error here is not reported.
+    vq::Trap(QString(), false, [&] {
+        wheelScroll(lngParam);
+        return true;
+    });
+}
+
+void frmVelquor::wheelScroll(long lngParam)
+{
+    const int tab = SelectedTab();
+    if (tab == 0 || tab == 1) {
+        if (tab == 0)
+            MWGridServices().EditCheck();
+        vq::FlexGrid& grid = m_grids[static_cast<std::size_t>(tab)]->Grid();
+        long top = grid.TopRow() + (lngParam < 0 ? m_wheelStep : lngParam > 0 ? -m_wheelStep : 0);
+        top = std::min(top, static_cast<long>(grid.Rows()) - 1);
+        top = std::max(top, static_cast<long>(grid.FixedRows()));
+        grid.setTopRow(static_cast<int>(top));
+    } else if (tab >= 2 && tab <= 7) {
+        QScrollBar* bar = m_canvas->ScrollBar(tab);
+        const int step = bar->singleStep();
+        const int value = lngParam < 0 ? bar->value() + step : lngParam > 0 ? bar->value() - step : 0;
+        bar->setValue(std::clamp(value, 0, 100));
+    }
+}
