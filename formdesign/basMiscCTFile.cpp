@@ -189,6 +189,17 @@ std::shared_ptr<clsControl> MCCNSettingsLineRead(const QString& line, long regio
     });
 }
 
+QString MCCNUnrecognizedText(const clsControl& control)
+{
+    return QStringLiteral("Unrecognized control: ") + control.Name() + QLatin1Char('(') +
+           QString::number(control.ControlType()) + QLatin1Char(')');
+}
+
+QStringList MCCTControlLines(const QString& path)
+{
+    return vq::Trap(label("MCCTControlLines"), QStringList(), [&] { return rawSectionLines(path, kControls); });
+}
+
 CTFileControls MCCTControlsRead(long region, const QString& path)
 {
     CTFileControls result;
@@ -203,8 +214,7 @@ CTFileControls MCCTControlsRead(long region, const QString& path)
             }
             const long type = control->ControlType();
             if (type < ctCheckBox || type > ctText) {
-                result.LoadErrors << QStringLiteral("Unrecognized control: ") + control->Name() + QLatin1Char('(') +
-                                         QString::number(type) + QLatin1Char(')');
+                result.LoadErrors << MCCNUnrecognizedText(*control);
                 continue;
             }
             result.Controls.push_back(control);

@@ -43,6 +43,14 @@ QString MCCNSettingsLineGet(const clsControl& control);
 // nullptr with the load error "Invalid Control Type" when the first field has no "=".
 std::shared_ptr<clsControl> MCCNSettingsLineRead(const QString& line, long region, QString* loadError);
 
+// The lines of the region file's "Controls" section in file order, leading blanks removed, each
+// read whole however long; empty when the file cannot be read (reported).
+QStringList MCCTControlLines(const QString& path);
+
+// The load error of a line whose type is no designed control: "Unrecognized control: " name "("
+// type ")".
+QString MCCNUnrecognizedText(const clsControl& control);
+
 struct CTFileControls {
     std::vector<std::shared_ptr<clsControl>> Controls; // lines whose type is 10..16, file order
     QStringList LoadErrors; // "Invalid Control Type", "Unrecognized control: " name "(" type ")"

@@ -255,15 +255,19 @@ bool frmVelquorCanvas::VQ_CTLoad(long region, bool bolNoClear, const QString& ct
         QStringList messages;
         if (exists) {
             VQ_CTSetHeightWidth(region, ctName, path);
-            CTFileControls file = MCCTControlsRead(region, path);
-            messages = file.LoadErrors;
-            for (const std::shared_ptr<clsControl>& control : file.Controls) {
+            for (const QString& line : MCCTControlLines(path)) {
+                QString error;
+                const std::shared_ptr<clsControl> control = MCCNSettingsLineRead(line, region, &error);
+                if (!control) {
+                    if (!error.isEmpty())
+                        messages << error;
+                    continue;
+                }
                 const long status = VQ_CNAdd(control);
                 if (status == cnAddOutOfBounds)
                     messages << QStringLiteral("Control out of bounds: ") + control->Name();
                 else if (status == cnAddUnrecognized)
-                    messages << QStringLiteral("Unrecognized control: ") + control->Name() + QLatin1Char('(') +
-                                    QString::number(control->ControlType()) + QLatin1Char(')');
+                    messages << MCCNUnrecognizedText(*control);
             }
         } else {
             if (ctName != QLatin1String("[None]"))

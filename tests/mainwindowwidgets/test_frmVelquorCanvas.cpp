@@ -125,7 +125,7 @@ TEST_F(CanvasTest, RegionLoadReportsEachBadLineInOneBox)
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].title, "Form Design Load: All Data Header");
     EXPECT_EQ(presenter.boxes[0].message.split("\r\n"),
-              QStringList({"Invalid Control Type", "Unrecognized control: oddOne(99)", "Control out of bounds: lblLeft",
+              QStringList({"Control out of bounds: lblLeft", "Invalid Control Type", "Unrecognized control: oddOne(99)",
                            "Control out of bounds: linLong"}));
     EXPECT_TRUE(presenter.boxes[0].askVisible && presenter.boxes[0].ask);
     // Out of bounds is placed all the same; the unknown kind is not.
