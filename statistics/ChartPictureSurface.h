@@ -37,6 +37,8 @@ public:
 
     // Ends painting now (the box can then be drawn on or resized by others).
     void Finish();
+    // The user-scale point of a pixel of the box (after Scale).
+    QPointF UserPoint(QPointF pixel) const { return {m_left + pixel.x() / m_sx, m_top + pixel.y() / m_sy}; }
 
 private:
     QPainter& painter();

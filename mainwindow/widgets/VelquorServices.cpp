@@ -7,7 +7,9 @@
 #include "GridInfo.h"
 #include "ImportServices.h"
 #include "MainWindowStandIns.h"
+#include "ReportOutputHooks.h"
 #include "ReportServices.h"
+#include "STWindowServices.h"
 #include "Units.h"
 #include "VelquorDataFields.h"
 #include "basDataInterface.h"
@@ -72,6 +74,20 @@ void dataFieldServicesInstall()
     ea.DataFieldShortPath = &dataFieldShortPath;
 }
 
+// The statistics dialogs' page-region lists and file-information names.
+void statisticsWindowsInstall()
+{
+    STWindowHooks& hooks = STWindowServices();
+    hooks.LayoutListFill = [](long region, const QString& currentName, long heightLimit) {
+        CTListContent content;
+        MCCTListFill(content, region, gProgramState().SettingsFolder[0], currentName, heightLimit);
+        return STLayoutList{content.Items, content.Selected, content.Enabled};
+    };
+    hooks.FileInfoNames = &TMFINamesEnum;
+    hooks.ChartClipboardSet = [](long kind, const QString& feat, const QString& axis, const QString& specFeat,
+                                 const QString& specAxis) { VQ_CHCBSet(kind, feat, axis, specFeat, specAxis); };
+}
+
 // What the report pages, the main window's data-bound state and the import readers would
 // answer once they are built; until then the program does without them.
 void notYetBuiltInstall()
@@ -103,6 +119,15 @@ void notYetBuiltInstall()
         return control ? control->DataField() : QString();
     };
 
+    // Chart and gauge R&R dialogs: no sample editor or export window yet; an export run makes
+    // nothing and its settings dialog answers "cancelled".
+    STWindowHooks& statWindows = STWindowServices();
+    statWindows.SampleInfoEdit = [] { return false; };
+    ReportOutputHooks& output = ReportOutputServices();
+    output.ExportAction = [](const ExportActionRequest&) { return ExportActionResult{}; };
+    output.ExportSettings = [](const ExportSettingsRequest&) { return ExportSettingsResult{}; };
+    output.DocumentPreview = [](const PreviewFileLists&) {};
+
     // XML and ".vdm" matrix files hold nothing this program can read.
     DIFileHooks& file = DIFileServices();
     file.OpenXML = [](const QString&, clsDataMatrix&) { return false; };
@@ -127,6 +152,7 @@ void VQPRServicesInstall()
     // Windows: the message box, the other windows' unload, the session file's dialogs.
     VQPRWindowsInstall();
     DIMXWindowsInstall();
+    statisticsWindowsInstall();
 
     // The cell editor writes typed numbers back in the display format of the data matrix.
     vqEditBox::EB_ValueFormatterSet(

@@ -310,6 +310,70 @@ struct Picture {
     void (*draw)(QPainter&);
 };
 
+// A printer with a sheet coming out of it.
+void printer(QPainter& p)
+{
+    page(p, QRectF(9, 2, 14, 12));
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(QColor(0xC8, 0xCE, 0xD6));
+    p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 20, 16, 9));
+    textLines(p, QRectF(10, 22, 12, 6), 2);
+    disc(p, QPointF(25, 15.5), 1.3, kGreen);
+}
+
+// A printer with a lightning flash: printing without asking.
+void quickPrinter(QPainter& p)
+{
+    printer(p);
+    QPolygonF flash;
+    flash << QPointF(22, 0) << QPointF(16, 9) << QPointF(20, 9) << QPointF(15, 17) << QPointF(26, 6)
+          << QPointF(21, 6) << QPointF(25, 0);
+    p.setPen(pen(kInk, 1));
+    p.setBrush(kYellow);
+    p.drawPolygon(flash);
+}
+
+// A gear wheel.
+void gear(QPainter& p, const QPointF& centre, double radius)
+{
+    QPainterPath teeth;
+    for (int i = 0; i < 8; ++i) {
+        QTransform t;
+        t.translate(centre.x(), centre.y());
+        t.rotate(i * 45.0);
+        teeth.addPolygon(t.map(QPolygonF(QRectF(-radius * 0.22, -radius * 1.25, radius * 0.44, radius * 0.6))));
+    }
+    teeth.addEllipse(centre, radius, radius);
+    p.setPen(pen(kInk, 1.2));
+    p.setBrush(kGrey);
+    p.drawPath(teeth.simplified());
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, radius * 0.4, radius * 0.4);
+}
+
+void printSetup(QPainter& p)
+{
+    printer(p);
+    gear(p, QPointF(24, 24), 6);
+}
+
+void settings(QPainter& p) { gear(p, QPointF(16, 16), 10); }
+
+// A page with an arrow leaving it.
+void exportPage(QPainter& p)
+{
+    page(p, QRectF(3, 3, 18, 25));
+    textLines(p, QRectF(6, 11, 12, 12), 4);
+    QPolygonF arrow;
+    arrow << QPointF(14, 16) << QPointF(22, 16) << QPointF(22, 11) << QPointF(30, 19) << QPointF(22, 27)
+          << QPointF(22, 22) << QPointF(14, 22);
+    p.setPen(pen(kInk, 1));
+    p.setBrush(kGreen);
+    p.drawPolygon(arrow);
+}
+
 void information(QPainter& p) { roundSign(kBlue, QStringLiteral("i"))(p); }
 void question(QPainter& p) { roundSign(kBlue, QStringLiteral("?"))(p); }
 void error(QPainter& p) { roundCross(kRed)(p); }
@@ -327,6 +391,13 @@ const Picture kPictures[] = {
     {"Delete_S", 16, deleteCross},
     {"VelquorDoc_S", 16, matrixDocument},
     {"Xml_S", 16, xmlDocument},
+    // the chart toolbars
+    {"Export", 32, exportPage},
+    {"Print", 32, printer},
+    {"QuickPrint", 32, quickPrinter},
+    {"PrintSetup", 32, printSetup},
+    {"Settings", 32, settings},
+    {"Copy", 32, copyPages},
     // the active file list: a sample in the matrix, one marked for removal, a file picked to add
     {"Active", 16, activeFile},
     {"ActiveRemove", 16, activeRemoveFile},

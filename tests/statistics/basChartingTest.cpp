@@ -81,7 +81,7 @@ TEST_F(ChartTest, KindSettingsAtTheirDefaults)
 
     // A ninth item gives the eighth flag; Cumulative Sum of individuals follows setting 229.
     ASSERT_TRUE(INIValueSet(215, "1,1,1,1,1,0,1,0,1", 0));
-    ASSERT_TRUE(INIValueSet(229, true));
+    ASSERT_TRUE(INIValueSet(229, 1L));
     clsChart chart;
     CHChartTypeSet(chart, CT_Individuals, "", "");
     EXPECT_TRUE(chart.ChartInfoSH(8));
@@ -95,8 +95,8 @@ TEST_F(ChartTest, TitlesFromTheNamesOrTheSpecificationItem)
     EXPECT_EQ(CHChartTitleGet(0, featID, axisID, true, true), "Characteristic: 1, Hole 1, X");
     ASSERT_TRUE(INIValueSet(220, "mm"));
     EXPECT_EQ(CHChartTitleGet(0, featID, axisID, false, false), "Hole 1, X, mm");
-    ASSERT_TRUE(INIValueSet(219, false, 1));
-    ASSERT_TRUE(INIValueSet(219, false, 2));
+    ASSERT_TRUE(INIValueSet(219, 0L, 1));
+    ASSERT_TRUE(INIValueSet(219, 0L, 2));
     EXPECT_EQ(CHChartTitleGet(0, featID, axisID, false, false), "mm");
 
     // A chart linked to a specification axis is named by its item, whatever setting 219 says.
