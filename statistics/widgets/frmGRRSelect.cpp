@@ -1,5 +1,6 @@
 #include "frmGRRSelect.h"
 
+#include "ProgramPictures.h"
 #include "ReportOutputHooks.h"
 #include "RuntimeError.h"
 #include "STWindowServices.h"
@@ -92,6 +93,8 @@ frmGRRSelect::frmGRRSelect(QWidget* owner) : DialogProtocol(owner, QStringLitera
         m_cmdAction[static_cast<std::size_t>(i)] = button;
     }
     m_cmdAction[acSampleInfo]->setToolTip(QStringLiteral("Edit sample information"));
+    m_cmdAction[acSampleInfo]->setText(QString());
+    m_cmdAction[acSampleInfo]->setIcon(vq::ProgramPicture(QStringLiteral("document"), 16));
     m_cmdAction[acSampleInfo]->setFixedWidth(32);
     grid->addWidget(m_cmdAction[acSampleInfo], 0, 2);
 
@@ -107,7 +110,14 @@ frmGRRSelect::frmGRRSelect(QWidget* owner) : DialogProtocol(owner, QStringLitera
     buttons->addStretch();
     for (int i : {acPreview, acExport, acPrint, acCancel})
         buttons->addWidget(m_cmdAction[static_cast<std::size_t>(i)]);
+    auto* commandBar = new QLabel(this);
+    commandBar->setObjectName(QStringLiteral("picCommandBar"));
+    commandBar->setPixmap(vq::ProgramPicture(QStringLiteral("CommandBar")));
+    commandBar->setFixedHeight(commandBar->pixmap().height() / 2);
+    commandBar->setScaledContents(true);
+    commandBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(commandBar);
     layout->addLayout(grid);
     layout->addWidget(m_lblWarning);
     layout->addLayout(buttons);
