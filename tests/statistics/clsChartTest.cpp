@@ -382,3 +382,46 @@ TEST_F(ChartTest, StatisticsBoxCellsFitTheirColumn)
     EXPECT_NEAR(wide.text("Subgroup Size: ")->x1, 2 * 10000.0 / 3 + 50, 1e-9);
     EXPECT_GT(wide.text("Sample Size: ")->y1, wide.text("Chart Points")->y1);
 }
+
+TEST_F(ChartTest, AChartOfASpecificationAxisTakesItsLimitsAndTheResultsValues)
+{
+    oneAxis(kTen); // nominal 10, +-0.5
+    auto specFeature = std::make_shared<clsFeature>();
+    specFeature->setFeatureInfo(0, "SPEC");
+    specFeature->setFeatureInfo(1, 1);
+    auto specAxis = std::make_shared<clsAxis>();
+    specAxis->setAxisInfo(2, "Item D");
+    specAxis->setAxisInfo(3, "10.2");
+    specAxis->setAxisInfo(4, "0.1");
+    specAxis->setAxisInfo(5, "0.3");
+    specFeature->AxisAdd(specAxis, "AX1");
+    bool select = false;
+    const QString specFeat = gSpecMatrix->FeatureAdd(specFeature, false, true, false, select);
+    gSpecState().SpecName = "part.vqs";
+
+    clsChart chart;
+    plainChart(chart, CT_Individuals);
+    chart.setSpecFeatID(specFeat);
+    chart.setSpecAxisID("AX1");
+    for (int i : {0, 1, 2})
+        chart.setControlLineSH(i, true);
+    ASSERT_TRUE(chart.ChartDraw(false));
+    EXPECT_NEAR(chart.ChartStat(CSI_Nominal).ToDouble(), 10.2, 1e-12);
+    EXPECT_NEAR(chart.ChartStat(CSI_USL).ToDouble(), 10.3, 1e-12);
+    EXPECT_NEAR(chart.ChartStat(CSI_LSL).ToDouble(), 9.9, 1e-12);
+    EXPECT_NEAR(chart.ChartStat(CSI_Mean).ToDouble(), 10.07, 1e-12); // the results' values
+    // Neither the results axis nor its values took the specification's statistics.
+    const auto dataAxis = gDataMatrix->Feature(featID)->Axis(axisID);
+    EXPECT_TRUE(dataAxis->ColumnStat(CS_USL).IsEmpty());
+    EXPECT_EQ(dataAxis->ActualCount(), 10);
+
+    // Without a loaded specification the results axis is charted.
+    gSpecState().SpecName.clear();
+    clsChart plain;
+    plainChart(plain, CT_Individuals);
+    plain.setSpecFeatID(specFeat);
+    plain.setSpecAxisID("AX1");
+    plain.setControlLineSH(1, true);
+    ASSERT_TRUE(plain.ChartDraw(false));
+    EXPECT_NEAR(plain.ChartStat(CSI_USL).ToDouble(), 10.5, 1e-12);
+}
