@@ -236,6 +236,14 @@ QString MCBrowseFile(const QString& initialFile, bool picture, QWidget* owner, c
     });
 }
 
+QStringList MCBrowseFiles(const QString& initialFolder, QWidget* owner, const QString& title)
+{
+    return vq::Trap(label("MCBrowseFiles"), QStringList(), [&] {
+        return browse(owner, title.isEmpty() ? QStringLiteral("Select Files") : title, QFileDialog::ExistingFiles,
+                      initialFolder, false);
+    });
+}
+
 QString MCBrowseFolder(const QString& initialFolder, QWidget* owner)
 {
     return vq::Trap(label("MCBrowseFolder"), QString(), [&] {

@@ -47,6 +47,8 @@ bool MCHelpShow(long mode);
 // receives all of them (untouched when cancelled).
 QString MCBrowseFile(const QString& initialFile, bool picture, QWidget* owner, const QString& title = QString(),
                      bool multiPicture = false, QStringList* addList = nullptr);
+// Several files of any kind: their full paths, none when cancelled.
+QStringList MCBrowseFiles(const QString& initialFolder, QWidget* owner, const QString& title = QString());
 // The chosen folder's full path, "" when cancelled.
 QString MCBrowseFolder(const QString& initialFolder, QWidget* owner);
 

@@ -7,6 +7,9 @@
 #include "SpecState.h"
 #include "basDataInterface.h"
 #include "basMisc.h"
+#include "basMiscWindows.h"
+#include "basSettings.h"
+#include "frmAddRemoveFiles.h"
 
 #include <QApplication>
 #include <QHash>
@@ -44,6 +47,15 @@ frmVelquor* mainWindow()
 }
 
 } // namespace
+
+bool MainImportFiles(QWidget* owner, const QStringList& files)
+{
+    if (files.isEmpty())
+        return false;
+    frmAddRemoveFiles dialog(owner);
+    dialog.setFileAddList(files);
+    return dialog.ShowModal() == arDataChanged;
+}
 
 void MWStandInsInstall()
 {
@@ -87,7 +99,12 @@ void MWStandInsInstall()
     };
     dialogs.About = [] { notAvailable(QStringLiteral("The about box")); };
 
-    MWImportServices().BrowseAddFiles = [](bool editFileList, bool) {
-        return notAvailable(editFileList ? QStringLiteral("Edit File List") : QStringLiteral("The import"));
+    // Until the file browser of the import exists, reports are picked in the file dialog,
+    // starting in the template's report folder, and read by the import window.
+    MWImportServices().BrowseAddFiles = [](bool editFileList, bool advanced) {
+        if (editFileList || advanced)
+            return notAvailable(editFileList ? QStringLiteral("Edit File List") : QStringLiteral("The advanced import"));
+        QWidget* owner = mainWindow();
+        return MainImportFiles(owner, MCBrowseFiles(INIValueGet(13, 0).ToString(), owner, QStringLiteral("Import Data")));
     };
 }

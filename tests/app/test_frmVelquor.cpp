@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -321,7 +323,27 @@ TEST_F(MainWindowTest, WindowWithASessionOpenLooksFinished)
     ASSERT_TRUE(VQPRInitialize());
     auto* window = qobject_cast<frmVelquor*>(mainWindow());
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->Commands().VQ_MNUOpen(writeSession(), false));
+
+    // File > Import Data: the three demo reports picked in the file dialog, read by the import
+    // window, which closes by itself after a clean import.
+    DialogTestHook::Push([&](QDialog& d) {
+        auto& files = static_cast<QFileDialog&>(d);
+        files.setDirectory(inProg("Demo Files/PC-Dmis"));
+        d.findChild<QLineEdit*>("fileNameEdit")
+            ->setText("\"Bracket-100 part 1.txt\" \"Bracket-100 part 2.txt\" \"Bracket-100 part 3.txt\"");
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+    DialogTestHook::Push([&](QDialog& d) {
+        QElapsedTimer timer;
+        timer.start();
+        while (d.isVisible() && timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    });
+    window->MenuItem(0, 6)->trigger();
+    ASSERT_NE(gDataMatrix, nullptr);
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 3);
+    EXPECT_EQ(statusText(*window, "SampleCount"), "Sample Count: 3");
+    EXPECT_TRUE(gProgramState().DataChanged);
     window->setWindowState(Qt::WindowNoState);
     window->resize(1280, 800);
     window->VQ_MNUTBStatus();
