@@ -1,5 +1,7 @@
 #include "ImportServices.h"
 
+#include "ImportAdvancedOptions.h"
+
 #include "basDataInterface.h"
 #include "basDataInterfaceMerge.h"
 #include "basTemplate.h"
@@ -14,6 +16,10 @@ void ARServicesInstall()
     di.ListEnum = [](const QString& text) {
         long count = 0;
         return TMListEnum(text, true, false, false, true, count);
+    };
+    DIDerivedServices().ImportOverwrite = [] {
+        const ImportAdvancedOptionsRecord& o = ImportAdvancedOptions();
+        return o.Active && o.FileStartOption > 0 && o.Overwrite == 1;
     };
     DIDerivedServices().ReportItemKeywords = [](long item) {
         QStringList words;

@@ -1,6 +1,7 @@
 #include "clsAddRemoveFiles.h"
 
 #include "DataMatrixGlobals.h"
+#include "ImportAdvancedOptions.h"
 #include "ImportInternal.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
@@ -95,6 +96,14 @@ bool clsAddRemoveFiles::AR_MsgWarning(const QString& text)
 QString clsAddRemoveFiles::AR_SMGetID()
 {
     return vq::Trap(Label("AR_SMGetID"), QString(), [&] {
+        // "First" and "Custom" put the files into the existing samples, in their order.
+        const ImportAdvancedOptionsRecord& advanced = ImportAdvancedOptions();
+        if (advanced.Active && (advanced.FileStartOption == 1 || advanced.FileStartOption == 2) && gDataMatrix) {
+            const long position = m_currentFile + ExtraSampleOffset - 1 + (advanced.FileStartOption == 2 ? advanced.FileStart : 0);
+            const vq::Variant ids = gDataMatrix->SampleEnum(false);
+            if (ids.IsArray() && position >= 0 && position < ids.Array().Count())
+                return ids.Array().Data()[static_cast<std::size_t>(position)].ToString();
+        }
         if (gSpecState().SpecLoading)
             return QStringLiteral("ID1");
         return DISMIDGetNext(false);

@@ -92,6 +92,8 @@ public:
     QStringList AR_FilesAddRemoveMsg() const;
     bool AR_MatrixMerge();
     long ImportedCount() const { return m_imported; }
+    // How many samples beyond one the files of this import produced so far (multi-sample files).
+    long ExtraSampleOffset = 0;
     long RemovedCount() const { return m_removed; }
     // The text of a report file: RTF as its plain text, other files by their byte-order mark
     // (UTF-8, UTF-16) or else as Windows-1252; lone LF and lone CR line ends become CR LF.

@@ -253,6 +253,18 @@ QString MCBrowseFolder(const QString& initialFolder, QWidget* owner)
     });
 }
 
+bool MCBrowseFileDialog(QStringList& files, const QString& title, const QString& initialFolder, QWidget* owner)
+{
+    return vq::Trap(label("MCBrowseFileDialog"), false, [&] {
+        const QStringList chosen = browse(owner, title.isEmpty() ? QStringLiteral("Select Files") : title,
+                                          QFileDialog::ExistingFiles, initialFolder, false);
+        if (chosen.isEmpty())
+            return false;
+        files = chosen;
+        return true;
+    });
+}
+
 QString MCImageAdd(QWidget* owner)
 {
     return vq::Trap(label("MCImageAdd"), QString(), [&] {

@@ -51,6 +51,9 @@ QString MCBrowseFile(const QString& initialFile, bool picture, QWidget* owner, c
 QStringList MCBrowseFiles(const QString& initialFolder, QWidget* owner, const QString& title = QString());
 // The chosen folder's full path, "" when cancelled.
 QString MCBrowseFolder(const QString& initialFolder, QWidget* owner);
+// The desktop's open-file dialog for several files ("Select Files" when the title is empty);
+// true when at least one file was chosen, the list then holding their full paths.
+bool MCBrowseFileDialog(QStringList& files, const QString& title, const QString& initialFolder, QWidget* owner);
 
 // ---- pictures
 

@@ -6,6 +6,8 @@
 #include "FormDesignServices.h"
 #include "GridInfo.h"
 #include "ImportServices.h"
+#include "basImportStart.h"
+#include "MainCommandServices.h"
 #include "MainWindowStandIns.h"
 #include "ReportOutputHooks.h"
 #include "ReportServices.h"
@@ -30,6 +32,7 @@
 #include "frmVelquor.h"
 #include "vqEditBox.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <memory>
@@ -93,7 +96,6 @@ void statisticsWindowsInstall()
 void notYetBuiltInstall()
 {
     DIDerivedHooks& derived = DIDerivedServices();
-    derived.ImportOverwrite = [] { return false; };
     derived.AnnotationParse = [](clsDataMatrix&, clsFeature&) {};
     derived.PPAPPlacesAdd = [] {};
 
@@ -153,6 +155,15 @@ void VQPRServicesInstall()
     VQPRWindowsInstall();
     DIMXWindowsInstall();
     statisticsWindowsInstall();
+    // The import command picks files and runs the import window; editing the sample list needs
+    // the object browser and keeps what was installed for it.
+    const std::function<bool(bool, bool)> editSampleList =
+        static_cast<const std::function<bool(bool, bool)>&>(MWImportServices().BrowseAddFiles);
+    MWImportServices().BrowseAddFiles = [editSampleList](bool editFileList, bool advanced) {
+        if (editFileList && editSampleList)
+            return editSampleList(editFileList, advanced);
+        return MCBrowseAddFiles(INIValueGet(13, 0).ToString(), false, QApplication::activeWindow(), advanced);
+    };
 
     // The cell editor writes typed numbers back in the display format of the data matrix.
     vqEditBox::EB_ValueFormatterSet(

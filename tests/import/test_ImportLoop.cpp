@@ -175,3 +175,40 @@ TEST_F(ImportEngineTest, LanguagePackRulesReplaceIgnoringCaseAndKeepQuestionMark
 }
 
 } // namespace
+
+#include "ImportAdvancedOptions.h"
+#include "ImportServices.h"
+#include "basDataInterfaceMerge.h"
+
+namespace {
+
+TEST_F(ImportLoopTest, ImportAdvancedFirstPutsFilesIntoTheExistingSamples)
+{
+    const QStringList reports = demoReports();
+    engine.FileAddList = {reports[0], reports[1]};
+    ASSERT_TRUE(engine.Run());
+    ASSERT_EQ(gDataMatrix->SampleCount(false), 2);
+
+    ARServicesInstall();
+    ImportAdvancedOptions() = {true, 1, 0, 1};
+    clsAddRemoveFiles again;
+    again.FileAddList = {reports[2], reports[2], reports[0]};
+    ASSERT_TRUE(again.Run());
+    ImportAdvancedOptions() = {};
+    DIDerivedServices() = DIDerivedHooks{};
+    EXPECT_EQ(again.ActionReturnEvent, 11);
+    // Two files went into ID1 and ID2, the surplus one into a new sample.
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 3);
+    const vq::Variant ids = gDataMatrix->FeatureEnum();
+    std::shared_ptr<clsFeature> cir1;
+    for (const vq::Variant& id : ids.Array().Data())
+        if (gDataMatrix->Feature(id.ToString())->FeatureInfo(2).ToString() == "CIR1 - CIRCLE")
+            cir1 = gDataMatrix->Feature(id.ToString());
+    ASSERT_NE(cir1, nullptr);
+    const auto x = cir1->Axis(cir1->AxisKeys().front());
+    EXPECT_EQ(x->Actual("ID1")->ActualInfo(0).ToString(), "25.003") << "part 3 replaced part 1's value";
+    EXPECT_EQ(x->Actual("ID2")->ActualInfo(0).ToString(), "25.003");
+    EXPECT_EQ(x->Actual("ID3")->ActualInfo(0).ToString(), "25.012");
+}
+
+} // namespace

@@ -7,11 +7,14 @@
 #include "basSettings.h"
 #include "basTemplate.h"
 #include "clsDataMatrix.h"
+#include "basImportStart.h"
+#include "clsSample.h"
 #include "frmAddRemoveFiles.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -43,6 +46,12 @@ protected:
             files << it.next();
         files.sort();
         return files;
+    }
+    // Imports the three demo reports through the import window.
+    bool MCFilesAddRemoveTestImport()
+    {
+        DialogTestHook::Push([&](QDialog& d) { EXPECT_TRUE(waitFor([&] { return !d.isVisible(); })); });
+        return MCFilesAddRemove(demoReports(), {}, owner.get()) && gDataMatrix->SampleCount(false) == 3;
     }
     // Lets the dialog's loop run until the condition holds (at most 20 s).
     static bool waitFor(const std::function<bool()>& done)
@@ -103,6 +112,48 @@ TEST_F(AddRemoveFilesTest, ReportLinesNotAddedAreShownForEachFile)
         EXPECT_TRUE(details.contains(QString("Bracket-100 checked %1.txt:\nReviewed by quality on the line").arg(i)))
             << details.toStdString();
     EXPECT_EQ(gDataMatrix->SampleCount(false), 0) << "cancelled: nothing merged";
+}
+
+TEST_F(AddRemoveFilesTest, TheImportCommandPicksFilesAndImportsThem)
+{
+    const QStringList reports = demoReports();
+    DialogTestHook::Push([&](QDialog& d) {
+        auto* chooser = qobject_cast<QFileDialog*>(&d);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(d.windowTitle(), "Import Files");
+        chooser->setDirectory(QFileInfo(reports[0]).absolutePath());
+        chooser->selectFile("\"" + QFileInfo(reports[0]).fileName() + "\" \"" + QFileInfo(reports[2]).fileName() + "\"");
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+    DialogTestHook::Push([&](QDialog& d) { EXPECT_TRUE(waitFor([&] { return !d.isVisible(); })); });
+    EXPECT_TRUE(MCBrowseAddFiles(QString(), false, owner.get(), false));
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 2);
+    EXPECT_TRUE(gProgramState().DataExists);
+}
+
+TEST_F(AddRemoveFilesTest, RemovingAsksFirstAndNoKeepsTheSamples)
+{
+    ASSERT_TRUE(MCFilesAddRemoveTestImport());
+    INIValueSet(234, 1.0); // "File Delete Warning"
+    const struct { const char* button; long samples; } cases[] = {{"cmdAction(2)", 3}, {"cmdAction(1)", 2}};
+    for (const auto& c : cases) {
+        QString title, text;
+        DialogTestHook::Push([&](QDialog& d) {
+            title = d.windowTitle();
+            text = DialogTestHook::ShownDialogs().back().text;
+            d.findChild<QPushButton*>(c.button)->click();
+        });
+        if (c.samples == 2)
+            DialogTestHook::Push([&](QDialog& d) { EXPECT_TRUE(waitFor([&] { return !d.isVisible(); })); });
+        gDataMatrix->Sample("ID1")->setRemove(true);
+        EXPECT_EQ(MCFilesAddRemove({}, {"ID1"}, owner.get()), c.samples == 2) << c.button;
+        EXPECT_EQ(title, "Remove File");
+        EXPECT_EQ(text, "Are you sure you want to remove selected file?");
+        EXPECT_EQ(gDataMatrix->SampleCount(false), c.samples) << c.button;
+        if (c.samples == 3) {
+            EXPECT_FALSE(gDataMatrix->Sample("ID1")->Remove()) << "the removal marks are cleared";
+        }
+    }
 }
 
 } // namespace

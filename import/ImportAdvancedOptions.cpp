@@ -1,0 +1,7 @@
+#include "ImportAdvancedOptions.h"
+
+ImportAdvancedOptionsRecord& ImportAdvancedOptions()
+{
+    static ImportAdvancedOptionsRecord record;
+    return record;
+}

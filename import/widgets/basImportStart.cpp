@@ -1,0 +1,72 @@
+#include "basImportStart.h"
+
+#include "DataMatrixGlobals.h"
+#include "ProgramState.h"
+#include "RuntimeError.h"
+#include "SpecState.h"
+#include "basDataInterface.h"
+#include "basMisc.h"
+#include "basMiscWindows.h"
+#include "basSettings.h"
+#include "clsDataMatrix.h"
+#include "clsSample.h"
+#include "frmAddRemoveFiles.h"
+
+#include <QFileInfo>
+
+namespace {
+QString label(const char* name) { return QStringLiteral("basMisc: ") + QLatin1String(name); }
+} // namespace
+
+bool MCFilesAddRemove(const QStringList& addList, const QStringList& removeList, QWidget* owner)
+{
+    return vq::Trap(label("MCFilesAddRemove"), false, [&] {
+        QStringList remove;
+        if (!removeList.isEmpty()) {
+            bool ask = true;
+            long answer = 6;
+            if (INIValueGet(234).ToDouble() == 1) {
+                const QString s = removeList.size() > 1 ? QStringLiteral("s") : QString();
+                answer = MCMsgBox(QStringLiteral("Remove File") + s,
+                                  QStringLiteral("Are you sure you want to remove selected file") + s + QStringLiteral("?"),
+                                  mbYesNo, owner, true, true, &ask);
+                if (!ask)
+                    INIValueSet(234, 0.0);
+            }
+            if (answer != 7)
+                remove = removeList;
+        }
+        bool changed = false;
+        if (!addList.isEmpty() || !remove.isEmpty()) {
+            frmAddRemoveFiles window(owner);
+            window.setFileAddList(addList);
+            window.setFileRemoveList(remove);
+            changed = window.ShowModal() == 11;
+        }
+        if (!removeList.isEmpty() && gDataMatrix) {
+            const vq::Variant ids = gDataMatrix->SampleEnum(true);
+            if (ids.IsArray())
+                for (const vq::Variant& id : ids.Array().Data())
+                    if (const auto sample = gDataMatrix->Sample(id.ToString()))
+                        sample->setRemove(false);
+        }
+        return changed;
+    });
+}
+
+bool MCBrowseAddFiles(const QString& initialFolder, bool editSampleList, QWidget* owner, bool advanced)
+{
+    Q_UNUSED(editSampleList);
+    Q_UNUSED(advanced);
+    return vq::Trap(label("MCBrowseAddFiles"), false, [&] {
+        const bool spec = gSpecState().SpecLoading;
+        QStringList files;
+        const bool picked = MCBrowseFileDialog(files, spec ? QStringLiteral("Select Specification File") : QStringLiteral("Import Files"),
+                                               initialFolder, owner);
+        bool changed = false;
+        if (picked && !gProgramState().Closing)
+            changed = MCFilesAddRemove(files, QStringList(), owner);
+        DIDTMUpdateExists();
+        return changed;
+    });
+}
