@@ -22,4 +22,11 @@ QString ReplaceCount(const QString& text, const QString& find, const QString& re
 // A number in the report's own writing ("." decimals, as the model keeps them).
 bool ReportNumber(const QString& text, double& value);
 
+// A numeric cell without its first "-" (or, when it has none, its first "+"); other text as it is.
+QString SignRemoved(const QString& cell);
+
+// The delimiter of the delimited rows of the template's type (the Calypso delimiter for
+// Calypso, the information delimiter for the others).
+QString RowDelimiter();
+
 } // namespace ar

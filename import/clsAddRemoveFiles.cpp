@@ -141,6 +141,10 @@ bool clsAddRemoveFiles::AR_DSInitialize(const QString& source)
             }
         }
         switch (t.SoftwareType) {
+        case 4:
+            if (t.CalypsoExtractRIFromCM == 1)
+                text = AR_DSInitializeCalypso(text);
+            break;
         case 12:
             text.remove(QChar(12));
             break;

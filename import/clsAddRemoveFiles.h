@@ -129,6 +129,60 @@ public:
     // A characteristic line that continues the number a feature name ends in is joined to it.
     bool AR_ParseFeaturePCDCharCR(QString& line, clsFeature& feature);
 
+    // ---- delimited readers: one characteristic per row, columns named by a header row -----------
+    // Column map for these readers: column kind -> 0-based column index. An empty line takes
+    // the header row from the first "Meas Head Markers" entry found in the report text.
+    bool AR_ParseMeasHeaderCSV(const QString& line);
+    bool AR_LineIsAxisCSV(const QString& upper, long& axisKind, long& axisIndex) const;
+    bool AR_LineIsAxisQC5000(const QString& upper, long& axisKind, long& axisIndex) const;
+    // extraLines (Calypso only, may be null): the trimmed "id" and "comment" cells.
+    bool AR_ParseAxisCSV(const QString& line, clsFeature& feature, long axisKind, long axisIndex,
+                         QStringList* extraLines);
+    bool AR_DSAddCSV();
+    bool AR_DSAddStatsExport();
+    bool AR_DSAddMetrologic();
+    bool AR_DSAddQC5000();
+    bool AR_DSAddFaroCam2CSV();
+    bool AR_DSAddCalypso();
+    bool AR_DSAddMetrosoftCM();
+    bool AR_DSAddOpenDmisCSV();
+    // The report information held in the part-number cells ("c_", "s_", "l_") as a line in
+    // front of the text.
+    QString AR_DSInitializeCalypso(const QString& text);
+    bool AR_DSAddPCDmisCSV();
+    bool AR_MeasHeaderPCDmisCSVFirst();
+    // Sample IDs of the further samples of the current file (horizontal actuals); emptied per
+    // file by AR_DSAdd.
+    QStringList ExtraSampleIDs;
+
+    // ---- column-position variants of the block walk ------------------------------------------
+    bool AR_DSAddMeasureMax();
+    bool AR_DSAddVirtualDmis();
+    bool AR_DSAddOGPSmartScope();
+    bool AR_DSAddCappsEdges();
+    bool AR_ParseGDTMeasureMax(const QString& line, bool isCharacteristic);
+    static bool AR_LineIsMMSeqNumber(const QString& line);
+    bool AR_ParseFeatureMeasureMaxPosGroup(clsFeature& feature, const QString& previousID);
+    static QString AR_ParseFeatureVDDateTimeRemove(const QString& line);
+    bool AR_ParseFeatureCappsMMC(QString& line, clsFeature& feature);
+    bool AR_LineIsAxisCMMManagerPosCoord(const QString& line, clsFeature& feature);
+    // feature null: only the header test. position: the cursor of the header line, moved to
+    // the last table line read.
+    bool AR_LineIsAxisCMMManagerProfileTable(const QString& line, clsFeature* feature, long& position);
+    bool AR_LineIsAxisCMMManagerProfileTableParse(const QString& line, clsFeature& feature, long& position);
+    bool AR_DSAddTutor();
+    bool AR_DSAddFaroCam2();
+    static QString AR_ParseFeatureTutorSNRemove(const QString& text);
+
+    // ---- Yachiyo CSV: one sample per data row ------------------------------------------------
+    // Adds its own samples to the private matrix; CurrentPath names the file for their file
+    // information, ExtraSampleOffset counts the samples beyond one per file in this import.
+    bool AR_DSAddYachiyoCSV();
+    bool AR_ParseYachiyoCSVFeatures(const QStringList& headerCells, const QStringList& rowCells);
+    QString CurrentPath;
+    long ExtraSampleOffset = 0;
+    long YachiyoImported = 0;
+
     // ---- line engine -----------------------------------------------------------------------
     QString AR_LineCurrent(long& cursor) const;
     QString AR_LineDown(long& cursor) const;

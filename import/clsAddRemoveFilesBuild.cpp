@@ -500,6 +500,8 @@ bool clsAddRemoveFiles::AR_ParseFeature(const QString& line, clsFeature& feature
     return vq::Trap(Label("AR_ParseFeature"), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
         QString l = line;
+        if (t.SoftwareType == 2 && AR_ParseGDTMeasureMax(l, false))
+            return false;
         if (t.SoftwareType == 3 && l.contains(u'=')) {
             l = l.left(l.indexOf(u'=')).trimmed();
             if (l.isEmpty())
@@ -508,6 +510,8 @@ bool clsAddRemoveFiles::AR_ParseFeature(const QString& line, clsFeature& feature
         appendLine(feature, 2, l);
         if ((t.SoftwareType == 0 || t.SoftwareType == 26) && t.ExtractMeasInfoFromM == 1)
             AR_ParseFeaturePCDName(l, feature);
+        if (t.SoftwareType == 7)
+            AR_ParseFeatureCappsMMC(l, feature);
         if (t.SoftwareType != 10) {
             long type = 0;
             bool keyword = false;
@@ -524,6 +528,8 @@ bool clsAddRemoveFiles::AR_ParseCharacteristic(const QString& line, clsFeature& 
     return vq::Trap(Label("AR_ParseCharacteristic"), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
         QString l = line;
+        if (t.SoftwareType == 2 && AR_ParseGDTMeasureMax(l, true))
+            return false;
         if (t.SoftwareType == 3 && l.contains(u'=')) {
             l = l.left(l.indexOf(u'=')).trimmed();
             if (l.isEmpty())

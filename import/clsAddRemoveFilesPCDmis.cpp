@@ -171,9 +171,42 @@ bool clsAddRemoveFiles::AR_DSAdd(const QString& text)
             return false;
         }
         ReportStateReset();
+        ExtraSampleIDs.clear();
         switch (TemplateSettings().SoftwareType) {
         case 0:
             return AR_DSAddPCDmis();
+        case 2:
+            return AR_DSAddMeasureMax();
+        case 4:
+            return AR_DSAddCalypso();
+        case 5:
+            return AR_DSAddVirtualDmis();
+        case 6:
+            return AR_DSAddOGPSmartScope();
+        case 7:
+            return AR_DSAddCappsEdges();
+        case 8:
+            return AR_DSAddYachiyoCSV();
+        case 9:
+            return AR_DSAddTutor();
+        case 11:
+            return AR_DSAddFaroCam2();
+        case 15:
+            return AR_DSAddCSV();
+        case 16:
+            return AR_DSAddQC5000();
+        case 19:
+            return AR_DSAddMetrologic();
+        case 20:
+            return AR_DSAddFaroCam2CSV();
+        case 21:
+            return AR_DSAddStatsExport();
+        case 25:
+            return AR_DSAddMetrosoftCM();
+        case 26:
+            return AR_DSAddPCDmisCSV();
+        case 29:
+            return AR_DSAddOpenDmisCSV();
         default:
             // The other readers come with their own report formats.
             vq::Raise(vq::errInvalidCall, QStringLiteral("No reader for software type ") +
