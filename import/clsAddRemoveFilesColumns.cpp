@@ -23,6 +23,7 @@ struct Block {
     QString collected;
     bool collecting = false;
     bool axes = false, characteristic = false, featureLine = false, section = false, pending = false;
+    bool unread = false; // holds axis lines that no header gave columns to
     void collect(const QString& line)
     {
         collected += (collecting ? ar::kCrLf : QString()) + line;
@@ -92,7 +93,7 @@ bool variantWalk(clsAddRemoveFiles& e, Variant v, const char* label)
                 if (block.section && !previousID.isEmpty())
                     if (const std::shared_ptr<clsFeature> previous = e.StagedSample()->Feature(previousID))
                         e.AR_SectionTNAdd(*previous);
-                if (!block.collected.trimmed().isEmpty() && !(v == Variant::OGP && atEnd))
+                if (!block.collected.trimmed().isEmpty() && !(v == Variant::OGP && atEnd && !block.unread))
                     e.AR_MsgWarning(block.collected);
             }
             e.FeatureGDT.Clear();
@@ -108,6 +109,10 @@ bool variantWalk(clsAddRemoveFiles& e, Variant v, const char* label)
         while (true) {
             long axisKind = 0, axisIndex = -1;
             long kind = cursor == 0 ? static_cast<long>(LT_EOFMarker) : e.AR_LineType(line, false, axisKind, axisIndex, cursor);
+            // Axis lines before any header have no columns to read by: they are reported.
+            const bool unread = kind == LT_Axis && t.ColumnMap.Count() == 0;
+            if (unread)
+                kind = LT_Text;
             bool profileTable = false;
             if (v == Variant::VirtualDmis) {
                 if ((kind == LT_Axis || kind == LT_Text) && e.AR_LineIsAxisCMMManagerPosCoord(line, *block.feature))
@@ -149,7 +154,7 @@ bool variantWalk(clsAddRemoveFiles& e, Variant v, const char* label)
             } else if (kind == LT_Axis) {
                 e.AR_ParseAxisSL(line, *block.feature, axisKind, axisIndex, QString());
                 block.axes = true;
-            } else if (kind == LT_Text) {
+            } else if (kind == LT_Text && !unread) {
                 QString text = line;
                 if (v == Variant::VirtualDmis)
                     while (!text.isEmpty() && text.front().isSpace())
@@ -203,6 +208,7 @@ bool variantWalk(clsAddRemoveFiles& e, Variant v, const char* label)
             }
             if (collect)
                 block.collect(line);
+            block.unread = block.unread || unread;
             line = e.AR_LineDown(cursor);
         }
         return true;
@@ -246,6 +252,9 @@ bool printedWalk(clsAddRemoveFiles& e, bool faro, const char* label)
         while (!ending) {
             long axisKind = 0, axisIndex = -1;
             long kind = cursor == 0 ? static_cast<long>(LT_EOFMarker) : e.AR_LineType(line, false, axisKind, axisIndex, cursor);
+            const bool unread = kind == LT_Axis && t.ColumnMap.Count() == 0;
+            if (unread)
+                kind = LT_Text;
             switch (kind) {
             case LT_Axis:
                 block.pending = false;
@@ -283,7 +292,7 @@ bool printedWalk(clsAddRemoveFiles& e, bool faro, const char* label)
                 e.AR_ParseAxisSL(line, *block.feature, axisKind, axisIndex, QString());
                 block.axes = true;
                 block.pending = true;
-            } else if (kind == LT_Text) {
+            } else if (kind == LT_Text && !unread) {
                 QString text = line;
                 long textKind = e.AR_LineTypeText(text, true);
                 if (faro && text.startsWith(QLatin1String("LABEL:"), Qt::CaseInsensitive) &&

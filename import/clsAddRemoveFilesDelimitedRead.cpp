@@ -77,8 +77,10 @@ bool delimitedFrame(clsAddRemoveFiles& e, const FrameRules& rules)
     return vq::Trap(Label(rules.label), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
         if (rules.openDmis) {
-            if (!e.AR_MeasHeaderPCDmisCSVFirst())
+            if (!e.AR_MeasHeaderPCDmisCSVFirst()) {
+                e.AR_MsgWarning(QStringLiteral("No measurement data found."));
                 return false;
+            }
         } else {
             e.AR_ParseMeasHeaderCSV(QString());
         }
@@ -386,8 +388,11 @@ bool clsAddRemoveFiles::AR_DSAddPCDmisCSV()
 {
     return vq::Trap(Label("AR_DSAddPCDmisCSV"), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
-        if (!AR_MeasHeaderPCDmisCSVFirst())
+        // A file without a header row would otherwise count as not ready without a reason.
+        if (!AR_MeasHeaderPCDmisCSVFirst()) {
+            AR_MsgWarning(QStringLiteral("No measurement data found."));
             return false;
+        }
         const long start = AR_DSTPGetInfo();
         if (start == 0)
             return false;

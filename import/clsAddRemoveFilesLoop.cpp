@@ -198,15 +198,33 @@ bool clsAddRemoveFiles::AR_FilesAddRemove(bool removing)
                             return false;
                         }
                         languagePackApply(text);
+                        if (TemplateSettings().SoftwareType == 8) {
+                            // Yachiyo CSV adds a sample of every data row itself.
+                            CurrentPath = entry;
+                            YachiyoImported = 0;
+                            const bool done = AR_DSAdd(text);
+                            m_imported += YachiyoImported;
+                            return done;
+                        }
                         setStagedSample(std::make_shared<clsSampleNew>());
                         if (!AR_DSAdd(text))
                             return false;
                         AR_FIExtract(entry);
                         const std::shared_ptr<clsDataMatrix> matrix = PrivateMatrix();
-                        if (matrix->SampleNewAdd(StagedSample(), matrix->FeatureCount() == 0))
-                            ++m_imported;
-                        else
+                        if (!matrix->SampleNewAdd(StagedSample(), matrix->FeatureCount() == 0)) {
                             AR_MsgWarning(QStringLiteral("Sample add error."));
+                            return true;
+                        }
+                        ++m_imported;
+                        // Further samples of the file (side-by-side values) share its file and
+                        // report information.
+                        const std::shared_ptr<clsSample> added = StagedSample()->Sample();
+                        for (const QString& extraID : ExtraSampleIDs) {
+                            auto extra = std::make_shared<clsSample>();
+                            DIFileInfoTransfer(*added, *extra);
+                            DIReportInfoTransfer(*added, *extra);
+                            matrix->SampleAdd(extra, extraID);
+                        }
                         return true;
                     });
                 Q_UNUSED(read);
@@ -271,6 +289,7 @@ bool clsAddRemoveFiles::Run()
     const bool ok = vq::Trap(Label("AR_FormActivate"), false, [&] {
         ActionReturnEvent = 0;
         m_imported = m_removed = 0;
+        ExtraSampleOffset = 0;
         if (!FileRemoveList.isEmpty()) {
             AR_FilesAddRemove(true);
             if (ActionReturnEvent == 4) {
