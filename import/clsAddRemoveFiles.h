@@ -175,12 +175,12 @@ public:
     static QString AR_ParseFeatureTutorSNRemove(const QString& text);
 
     // ---- Yachiyo CSV: one sample per data row ------------------------------------------------
-    // Adds its own samples to the private matrix; CurrentPath names the file for their file
-    // information, ExtraSampleOffset counts the samples beyond one per file in this import.
+    // Adds its own samples to the private matrix (counted in YachiyoImported); CurrentPath
+    // names the file for their file information; every row after the first raises
+    // ExtraSampleOffset.
     bool AR_DSAddYachiyoCSV();
     bool AR_ParseYachiyoCSVFeatures(const QStringList& headerCells, const QStringList& rowCells);
     QString CurrentPath;
-    long ExtraSampleOffset = 0;
     long YachiyoImported = 0;
 
     // ---- line engine -----------------------------------------------------------------------
