@@ -99,6 +99,10 @@ public:
     // (UTF-8, UTF-16) or else as Windows-1252; lone LF and lone CR line ends become CR LF.
     static bool AR_FileLoad(const QString& path, QString& text);
     bool AR_FIExtract(const QString& path);
+    // A file that holds several samples one after another: each chunk between the markers
+    // (found ignoring case) is read into a staged sample of its own, at most 1000 of them.
+    bool AR_DSAddMultiSampleFile(const QString& text, const QString& startMarker, const QString& endMarker,
+                                 const QString& path);
     // True when the list names an Excel workbook (".xls", ".xlsx", ".xlsm", any case).
     static bool AR_FileExcelFilesExist(const QStringList& list);
     // Converts the workbooks of the list into text files (the template's convert type; beside
@@ -276,6 +280,7 @@ private:
     void axisWordSet(clsAxis& axis, clsFeature& feature, long header, QString word, long axisKind, long axisIndex,
                      QString& bonus);
     void languagePackApply(QString& text);
+    bool stagedSampleAdd(const QString& path);
     void axisFinish(const std::shared_ptr<clsAxis>& axis, clsFeature& feature, const QString& sampleID);
 
     QString m_text;

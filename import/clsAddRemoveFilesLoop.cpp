@@ -165,6 +165,7 @@ bool clsAddRemoveFiles::AR_FilesAddRemove(bool removing)
         if (!removing) {
             PrivateMatrix();
             m_languagePackLoaded = false;
+            ExtraSampleOffset = 0;
         }
         // Workbooks become text files first; the list is counted again afterwards.
         if (!removing && !gSpecState().SpecLoading && TemplateSettings().ConvertExcel == 1 &&
@@ -206,26 +207,15 @@ bool clsAddRemoveFiles::AR_FilesAddRemove(bool removing)
                             m_imported += YachiyoImported;
                             return done;
                         }
+                        const TemplateSettingsRecord& t = TemplateSettings();
+                        if (t.MultiSample == 1 && !gSpecState().SpecLoading &&
+                            (!t.MultiSampleMarker[0].TextUpper.isEmpty() || !t.MultiSampleMarker[1].TextUpper.isEmpty()))
+                            return AR_DSAddMultiSampleFile(text, t.MultiSampleMarker[0].TextUpper,
+                                                           t.MultiSampleMarker[1].TextUpper, entry);
                         setStagedSample(std::make_shared<clsSampleNew>());
                         if (!AR_DSAdd(text))
                             return false;
-                        AR_FIExtract(entry);
-                        const std::shared_ptr<clsDataMatrix> matrix = PrivateMatrix();
-                        if (!matrix->SampleNewAdd(StagedSample(), matrix->FeatureCount() == 0)) {
-                            AR_MsgWarning(QStringLiteral("Sample add error."));
-                            return true;
-                        }
-                        ++m_imported;
-                        // Further samples of the file (side-by-side values) share its file and
-                        // report information.
-                        const std::shared_ptr<clsSample> added = StagedSample()->Sample();
-                        for (const QString& extraID : ExtraSampleIDs) {
-                            auto extra = std::make_shared<clsSample>();
-                            DIFileInfoTransfer(*added, *extra);
-                            DIReportInfoTransfer(*added, *extra);
-                            matrix->SampleAdd(extra, extraID);
-                        }
-                        return true;
+                        return stagedSampleAdd(entry);
                     });
                 Q_UNUSED(read);
                 setStagedSample(nullptr);
@@ -236,6 +226,85 @@ bool clsAddRemoveFiles::AR_FilesAddRemove(bool removing)
                 Progress(n, count, verb + m_heading);
             if (ActionReturnEvent == 4)
                 return false;
+        }
+        return true;
+    });
+}
+
+bool clsAddRemoveFiles::stagedSampleAdd(const QString& path)
+{
+    AR_FIExtract(path);
+    const std::shared_ptr<clsDataMatrix> matrix = PrivateMatrix();
+    if (!matrix->SampleNewAdd(StagedSample(), matrix->FeatureCount() == 0)) {
+        AR_MsgWarning(QStringLiteral("Sample add error."));
+        return true;
+    }
+    ++m_imported;
+    // Further samples of the file or chunk (side-by-side values) share its file and report
+    // information.
+    const std::shared_ptr<clsSample> added = StagedSample()->Sample();
+    for (const QString& extraID : ExtraSampleIDs) {
+        auto extra = std::make_shared<clsSample>();
+        DIFileInfoTransfer(*added, *extra);
+        DIReportInfoTransfer(*added, *extra);
+        matrix->SampleAdd(extra, extraID);
+    }
+    return true;
+}
+
+bool clsAddRemoveFiles::AR_DSAddMultiSampleFile(const QString& text, const QString& startMarker,
+                                                const QString& endMarker, const QString& path)
+{
+    return vq::Trap(Label("AR_DSAddMultiSampleFile"), false, [&] {
+        if ((startMarker.isEmpty() && endMarker.isEmpty()) || text.trimmed().isEmpty())
+            return false;
+        const auto find = [&](const QString& marker, qsizetype from) {
+            return marker.isEmpty() ? qsizetype(-1) : text.indexOf(marker, from, Qt::CaseInsensitive);
+        };
+        // Chunk bounds [begin, end): cut exactly at the markers.
+        std::vector<std::pair<qsizetype, qsizetype>> chunks;
+        if (!startMarker.isEmpty() && endMarker.isEmpty()) {
+            qsizetype begin = 0;
+            for (qsizetype at = find(startMarker, 0); at >= 0; at = find(startMarker, begin)) {
+                chunks.emplace_back(begin, at);
+                begin = at + startMarker.size();
+            }
+            chunks.emplace_back(begin, text.size());
+        } else if (startMarker.isEmpty()) {
+            qsizetype begin = 0;
+            for (qsizetype at = find(endMarker, 0); at >= 0; at = find(endMarker, begin)) {
+                chunks.emplace_back(begin, at);
+                begin = at + endMarker.size();
+            }
+            chunks.emplace_back(begin, text.size());
+        } else {
+            qsizetype from = 0;
+            qsizetype at = find(startMarker, 0);
+            if (at < 0) {
+                const qsizetype end = find(endMarker, 0);
+                chunks.emplace_back(0, end < 0 ? text.size() : end);
+            }
+            while (at >= 0) {
+                const qsizetype begin = at + startMarker.size();
+                const qsizetype end = find(endMarker, begin);
+                chunks.emplace_back(begin, end < 0 ? text.size() : end);
+                from = end < 0 ? text.size() : end + endMarker.size();
+                at = find(startMarker, from);
+            }
+        }
+        long read = 0;
+        for (std::size_t i = 0; i < chunks.size() && read < 1000; ++i) {
+            const QString chunk = text.mid(chunks[i].first, chunks[i].second - chunks[i].first);
+            const bool last = i + 1 == chunks.size();
+            if (chunk.isEmpty() || (last && QString(chunk).remove(ar::kCrLf).trimmed().isEmpty()))
+                continue;
+            // Every chunk after the first is a further sample of this file.
+            if (read > 0)
+                ++ExtraSampleOffset;
+            ++read;
+            setStagedSample(std::make_shared<clsSampleNew>());
+            if (AR_DSAdd(chunk))
+                stagedSampleAdd(path);
         }
         return true;
     });

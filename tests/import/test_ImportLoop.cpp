@@ -212,3 +212,28 @@ TEST_F(ImportLoopTest, ImportAdvancedFirstPutsFilesIntoTheExistingSamples)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportLoopTest, AFileOfSeveralSamplesGivesOneSampleAChunk)
+{
+    INIValueSet(327, 1.0);                     // "Multi Sample"
+    INIValueSet(328, QString("PART NAME"), 0); // the start marker
+    ASSERT_TRUE(TMInitialize());
+    const QStringList reports = demoReports();
+    QByteArray all;
+    for (const QString& report : reports)
+        all += vqtest::ReadFile(report);
+    const QString file = QDir(folder).filePath("three parts.txt");
+    ASSERT_TRUE(vqtest::WriteFile(file, all));
+    engine.FileAddList = {file};
+    ASSERT_TRUE(engine.Run());
+    EXPECT_EQ(engine.ImportedCount(), 3);
+    EXPECT_EQ(engine.ActionReturnEvent, 11);
+    EXPECT_TRUE(engine.Warnings().isEmpty()) << engine.Warnings().toStdString();
+    ASSERT_EQ(gDataMatrix->SampleCount(false), 3);
+    EXPECT_EQ(gDataMatrix->Sample("ID3")->FileInfo(1), "three parts.txt");
+    EXPECT_EQ(gDataMatrix->Sample("ID3")->ReportInfo(15).ToString(), "A. Okafor") << "each chunk keeps its own head";
+}
+
+} // namespace
