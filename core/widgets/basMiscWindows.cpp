@@ -256,8 +256,7 @@ QString MCBrowseFolder(const QString& initialFolder, QWidget* owner)
 bool MCBrowseFileDialog(QStringList& files, const QString& title, const QString& initialFolder, QWidget* owner)
 {
     return vq::Trap(label("MCBrowseFileDialog"), false, [&] {
-        const QStringList chosen = browse(owner, title.isEmpty() ? QStringLiteral("Select Files") : title,
-                                          QFileDialog::ExistingFiles, initialFolder, false);
+        const QStringList chosen = MCBrowseFiles(initialFolder, owner, title);
         if (chosen.isEmpty())
             return false;
         files = chosen;
