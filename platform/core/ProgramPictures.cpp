@@ -397,6 +397,10 @@ const Picture kPictures[] = {
     {"QuickPrint", 32, quickPrinter},
     {"PrintSetup", 32, printSetup},
     {"Settings", 32, settings},
+    // the main window's toolbar, where the desktop theme has no icon for the button
+    {"Print_S", 16, printer},
+    {"QuickPrint_S", 16, quickPrinter},
+    {"Settings_S", 16, settings},
     {"Copy", 32, copyPages},
     // the active file list: a sample in the matrix, one marked for removal, a file picked to add
     {"Active", 16, activeFile},

@@ -84,17 +84,6 @@ void card(QPainter& p)
     p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 3, 3);
 }
 
-void printer(QPainter& p)
-{
-    page(p, QRectF(9, 3, 14, 10));
-    p.setPen(pen(kInk, 1.5));
-    p.setBrush(QColor(0xB8, 0xC2, 0xCC));
-    p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(9, 20, 14, 9));
-    disc(p, QPointF(25, 16), 1.4, kGreen);
-}
-
 void folder(QPainter& p, const QColor& colour)
 {
     p.setPen(pen(kInk, 1.5));
@@ -212,16 +201,6 @@ void documentPreview(QPainter& p)
     textLines(p, QRectF(6, 9, 12, 14), 4);
     magnifier(p, QPointF(19, 18), 6);
 }
-void quickPrint(QPainter& p)
-{
-    printer(p);
-    QPolygonF bolt;
-    bolt << QPointF(24, 0) << QPointF(19, 9) << QPointF(23, 9) << QPointF(20, 17) << QPointF(29, 6)
-         << QPointF(25, 6) << QPointF(28, 0);
-    p.setPen(pen(kOrange.darker(130), 1));
-    p.setBrush(kYellow);
-    p.drawPolygon(bolt);
-}
 void refresh(QPainter& p)
 {
     disc(p, QPointF(16, 16), 14, kPaleGreen);
@@ -318,22 +297,6 @@ void editFileList(QPainter& p)
     }
 }
 void editFileInfo(QPainter& p) { pageWith(p, QStringLiteral("i"), kBlue); }
-void settings(QPainter& p)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(kGrey.darker(120));
-    for (int i = 0; i < 8; ++i) {
-        p.save();
-        p.translate(16, 16);
-        p.rotate(i * 45);
-        p.drawRect(QRectF(-3, -14, 6, 6));
-        p.restore();
-    }
-    p.setPen(pen(kInk, 1.2));
-    p.drawEllipse(QPointF(16, 16), 10, 10);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(16, 16), 4, 4);
-}
 void allData(QPainter& p) { table(p, QRectF(2, 4, 28, 24), 5, 4, -1, 0, QColor(0xE4, 0xE8, 0xEE)); }
 void ppap(QPainter& p) { pageWith(p, QStringLiteral("P"), kGreen); }
 void ppapSpecification(QPainter& p) { pageWith(p, QStringLiteral("S"), kBlue); }
@@ -400,12 +363,12 @@ const WindowPicture kWindowPictures[] = {
     {"DrwImageWizard_S", drawingImage}, {"PPAPWizard_S", ppapWizard}, {"PPAPItemCheck_S", itemCheck},
     {"PPAPVerification_S", ppapVerification}, {"Import_S", importData}, {"Export_S", exportPDF},
     {"SummaryReport_S", summaryReport}, {"ExportExcel_S", exportExcel}, {"DocumentPreview_S", documentPreview},
-    {"Print_S", printer}, {"QuickPrint_S", quickPrint}, {"Refresh_S", refresh}, {"Cut_S", cut},
+    {"Refresh_S", refresh}, {"Cut_S", cut},
     {"Paste_S", paste}, {"Find_S", find}, {"ManualEntry_S", manualEntry}, {"ShowColumn_S", showColumn},
     {"ShowRow_S", showRow}, {"MarkRow_S", markRow}, {"ChartSelect_S", chartSelect}, {"StatSelect_S", statSelect},
     {"LineStats_S", lineStats}, {"GridJump_S", gridJump}, {"ChartExport_S", chartExport}, {"GRRMode_S", grrMode},
     {"GRRExport_S", grrExport}, {"EditFileList_S", editFileList}, {"EditFileInfo_S", editFileInfo},
-    {"Settings_S", settings}, {"AllData_S", allData}, {"PPAP_S", ppap}, {"PPAPSpecification_S", ppapSpecification},
+    {"AllData_S", allData}, {"PPAP_S", ppap}, {"PPAPSpecification_S", ppapSpecification},
     {"Notes_S", notes}, {"TitlePage_S", titlePage}, {"Traceability_S", traceability},
     {"CapabilityCharts_S", capabilityCharts}, {"GraphicCharting_S", graphicCharting}, {"Plots_S", plots},
     {nullptr, nullptr},

@@ -1,5 +1,6 @@
 // The built program run as a user starts it: an installed copy in its own folder, closed
 // through the test aid VQ_CLOSE_AFTER_START, must write its main settings and exit with 0.
+#include "SessionFileRecords.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -89,29 +90,18 @@ TEST(VelquorProgram, StartsAndClosingTheMainWindowWritesTheSettingsAndExitsZero)
     }
 }
 
-// A record line of a session file: each value followed by a TAB, then the tag and CR LF.
-QByteArray record(QStringList values, const char* tag, int size = 0)
-{
-    while (values.size() < size)
-        values << "~";
-    QByteArray out;
-    for (const QString& v : values)
-        out += v.toLatin1() + '\t';
-    return out + tag + "\r\n";
-}
-
 // Statistics are not stored in the session file: the mean the program shows for a freshly
 // opened file can only have come from the statistics engine.
 TEST(VelquorProgram, ShowsStatisticsOfAnOpenedSessionFileFromTheStatisticsEngine)
 {
     const QString folder = QDir(vqtest::SandboxFolder()).filePath("session");
     ASSERT_TRUE(installCopy(folder));
-    QByteArray file = record({"V2.2", "3", "0", "1", "0", "", "0"}, "HD:") + record({}, "DM:", 118);
+    QByteArray file = SessionRecord({"V2.2", "3", "0", "1", "0", "", "0"}, "HD:") + SessionRecord({}, "DM:", 118);
     for (const char* id : {"SMMasterID", "ID1", "ID2", "ID3"})
-        file += record({id, "a.txt", "/data"}, "SM:", 6) + record({}, "SMR:", 28);
-    file += record({"HOLE", "1", "Hole"}, "FT:", 31) + record({"", "1", "D", "10", "0.1", "0.1"}, "AX:", 51);
+        file += SessionRecord({id, "a.txt", "/data"}, "SM:", 6) + SessionRecord({}, "SMR:", 28);
+    file += SessionRecord({"HOLE", "1", "Hole"}, "FT:", 31) + SessionRecord({"", "1", "D", "10", "0.1", "0.1"}, "AX:", 51);
     for (const auto& [id, value] : {std::pair{"ID1", "10.01"}, {"ID2", "10.02"}, {"ID3", "10.06"}})
-        file += record({id, value, "~", "~", "~", "0", "~", "~"}, "AC:");
+        file += SessionRecord({id, value, "~", "~", "~", "0", "~", "~"}, "AC:");
     const QString session = QDir(folder).filePath("holes.vqm");
     ASSERT_TRUE(vqtest::WriteFile(session, file));
 

@@ -6,6 +6,7 @@
 #include "MainCommands.h"
 #include "MainStatusPanel.h"
 #include "ProgramSandbox.h"
+#include "SessionFileRecords.h"
 #include "DataMatrixGlobals.h"
 #include "clsDataMatrix.h"
 #include "frmVelquor.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QThread>
@@ -76,30 +78,20 @@ const char* const kToolbar[] = {
     "EditFileList|Edit File List|", "Settings|Settings|", "Help|Help|", "WorkinProgress||hidden",
 };
 
-QByteArray record(QStringList values, const char* tag, int size = 0)
-{
-    while (values.size() < size)
-        values << "~";
-    QByteArray out;
-    for (const QString& v : values)
-        out += v.toLatin1() + '\t';
-    return out + tag + "\r\n";
-}
-
 // A session of three samples and two features.
 QByteArray sessionFile()
 {
-    QByteArray file = record({"V2.2", "3", "0", "2", "0", "", "0"}, "HD:") + record({}, "DM:", 118);
+    QByteArray file = SessionRecord({"V2.2", "3", "0", "2", "0", "", "0"}, "HD:") + SessionRecord({}, "DM:", 118);
     for (const char* id : {"SMMasterID", "ID1", "ID2", "ID3"})
-        file += record({id, "a.txt", "/data"}, "SM:", 6) + record({}, "SMR:", 28);
-    file += record({"HOLE", "1", "Hole"}, "FT:", 31) + record({"", "1", "D", "10", "0.1", "0.1"}, "AX:", 51);
+        file += SessionRecord({id, "a.txt", "/data"}, "SM:", 6) + SessionRecord({}, "SMR:", 28);
+    file += SessionRecord({"HOLE", "1", "Hole"}, "FT:", 31) + SessionRecord({"", "1", "D", "10", "0.1", "0.1"}, "AX:", 51);
     for (const auto& [id, value] : {std::pair{"ID1", "10.01"}, {"ID2", "10.02"}, {"ID3", "10.06"}})
-        file += record({id, value, "~", "~", "~", "0", "~", "~"}, "AC:");
-    file += record({"SLOT", "1", "Slot"}, "FT:", 31) + record({"", "1", "L", "25", "0.2", "0.2"}, "AX:", 51);
+        file += SessionRecord({id, value, "~", "~", "~", "0", "~", "~"}, "AC:");
+    file += SessionRecord({"SLOT", "1", "Slot"}, "FT:", 31) + SessionRecord({"", "1", "L", "25", "0.2", "0.2"}, "AX:", 51);
     for (const auto& [id, value] : {std::pair{"ID1", "25.05"}, {"ID2", "24.97"}, {"ID3", "25.11"}})
-        file += record({id, value, "~", "~", "~", "0", "~", "~"}, "AC:");
+        file += SessionRecord({id, value, "~", "~", "~", "0", "~", "~"}, "AC:");
     for (int n = 1; n <= 30; ++n)
-        file += record({QString("IM%1").arg(n, 2, 10, QChar('0')), ""}, "IM:");
+        file += SessionRecord({QString("IM%1").arg(n, 2, 10, QChar('0')), ""}, "IM:");
     return file;
 }
 
@@ -254,6 +246,38 @@ TEST_F(MainWindowTest, ClosingWithChangedDataCancelKeepsYesSavesNoDiscards)
         else
             gProgramState().DataChanged = false;
     }
+}
+
+TEST_F(MainWindowTest, WheelScrollsTheGridWithinItsRowsAndThePageByTheScrollChange)
+{
+    frmVelquor* window = start();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Commands().VQ_MNUOpen(writeSession(), false));
+    vq::FlexGrid& grid = window->Grid(0)->Grid();
+    grid.setRows(60);
+    window->Form_Events(window, 522, -120); // towards the user: down by twice the scroll change
+    EXPECT_EQ(grid.TopRow(), 11);
+    window->Form_Events(window, 522, 120);
+    window->Form_Events(window, 522, 120);
+    EXPECT_EQ(grid.TopRow(), 1) << "never above the fixed rows";
+    for (int i = 0; i < 10; ++i)
+        window->Form_Events(window, 522, -120);
+    EXPECT_LE(grid.TopRow(), 59) << "never below the last row";
+
+    window->resize(1000, 600); // a page taller than its tab
+    window->SelectTab(2);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = window->findChild<QScrollBar*>("vsScroll", Qt::FindChildrenRecursively);
+    for (QScrollBar* b : window->findChildren<QScrollBar*>("vsScroll"))
+        if (b->property("Index").toInt() == 2)
+            bar = b;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisibleTo(window));
+    window->Form_Events(window, 522, -120);
+    EXPECT_EQ(bar->value(), 5) << "one small change of setting 11";
+    window->Form_Events(window, 522, 120);
+    window->Form_Events(window, 522, 120);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(MainWindowTest, RemoveFileDeletesOnlyOnYes)
