@@ -17,6 +17,8 @@
 
 #include <pugixml.hpp>
 
+#include <new>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -167,15 +169,35 @@ bool PathSetToApp()
     });
 }
 
-std::unique_ptr<pugi::xml_document> MCXMLLoadDoc(const QString& path)
+std::unique_ptr<pugi::xml_document> MCXMLLoadDoc(const QString& path, QString* problem)
 {
     return vq::Trap(QStringLiteral("basMisc: MCXMLLoadDoc"), std::unique_ptr<pugi::xml_document>(), [&] {
         auto doc = std::make_unique<pugi::xml_document>();
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            if (!doc->load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-                doc->reset(); // a document that does not parse has no nodes
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (problem)
+                *problem = file.errorString();
+            return doc;
+        }
+        // Read into a buffer the document then owns: a report of hundreds of megabytes is not
+        // held twice while it is parsed.
+        const std::size_t size = static_cast<std::size_t>(file.size());
+        void* buffer = pugi::get_memory_allocation_function()(size > 0 ? size : 1);
+        if (!buffer)
+            throw std::bad_alloc();
+        if (file.read(static_cast<char*>(buffer), static_cast<qint64>(size)) != static_cast<qint64>(size)) {
+            pugi::get_memory_deallocation_function()(buffer);
+            if (problem)
+                *problem = file.errorString();
+            return doc;
+        }
+        const pugi::xml_parse_result result =
+            doc->load_buffer_inplace_own(buffer, size, pugi::parse_default | pugi::parse_doctype);
+        if (!result) {
+            doc->reset(); // a document that does not parse has no nodes
+            if (problem)
+                *problem = QString::fromUtf8(result.description()) + QStringLiteral(" at character ") +
+                           QString::number(static_cast<qlonglong>(result.offset));
         }
         return doc;
     });

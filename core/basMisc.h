@@ -114,9 +114,11 @@ bool MCStringSave(const QString& folder, const QString& fileName, const QString&
 QString MCPublicDataFolder();
 // Appends ":" and ProgramFolder to the process's PATH; false when PATH is empty.
 bool PathSetToApp();
-// A new XML document loaded from the path; a file that does not parse gives an empty document.
-// No object only after a failure of the call itself.
-std::unique_ptr<pugi::xml_document> MCXMLLoadDoc(const QString& path);
+// A new XML document loaded from the path; a file that does not parse gives an empty document
+// (and, with problem, why: the parser's description and the character offset). No object only
+// after a failure of the call itself. A document type declaration is kept as a node, but no
+// DTD is loaded and no entity it declares is expanded.
+std::unique_ptr<pugi::xml_document> MCXMLLoadDoc(const QString& path, QString* problem = nullptr);
 
 // ---- pictures ------------------------------------------------------------------------------
 

@@ -23,6 +23,9 @@ class clsAxis;
 class clsDataMatrix;
 class clsFeature;
 class clsSampleNew;
+namespace pugi {
+class xml_document;
+}
 
 // Line kinds of the report line engine.
 enum enLineType : long {
@@ -186,6 +189,19 @@ public:
     bool AR_ParseYachiyoCSVFeatures(const QStringList& headerCells, const QStringList& rowCells);
     QString CurrentPath;
     long YachiyoImported = 0;
+
+    // ---- XML readers -----------------------------------------------------------------------
+    // The reader kind of the XML road for the file about to be read: -1 specification XML, 17
+    // DML, 27 PC-DMIS XML; 0 for the text road.
+    static long AR_XMLReaderKind();
+    // The XML road of the loop: loads the file (no DTD, no external entity), reports a file
+    // that is not XML under its name and reads the document into the staged sample.
+    bool AR_DSAddXMLFile(const QString& path, long kind);
+    // A null document or one without nodes adds "File contains no data.".
+    bool AR_DSAddXML(const pugi::xml_document* document, long kind);
+    bool AR_DSAddSpecXML(const pugi::xml_document& document);
+    bool AR_DSAddDML(const pugi::xml_document& document);
+    bool AR_DSAddPCDmisXML(const pugi::xml_document& document);
 
     // ---- line engine -----------------------------------------------------------------------
     QString AR_LineCurrent(long& cursor) const;

@@ -193,13 +193,15 @@ bool clsAddRemoveFiles::AR_FilesAddRemove(bool removing)
                         AR_MsgWarning(QStringLiteral("The import stopped at this file: ") + description);
                     },
                     Label("AR_FilesAddRemove"), false, [&] {
+                        const long xmlKind = AR_XMLReaderKind();
                         QString text;
-                        if (!AR_FileLoad(entry, text)) {
+                        if (xmlKind == 0 && !AR_FileLoad(entry, text)) {
                             AR_MsgWarning(QStringLiteral("File load error."));
                             return false;
                         }
-                        languagePackApply(text);
-                        if (TemplateSettings().SoftwareType == 8) {
+                        if (xmlKind == 0)
+                            languagePackApply(text);
+                        if (xmlKind == 0 && TemplateSettings().SoftwareType == 8) {
                             // Yachiyo CSV adds a sample of every data row itself.
                             CurrentPath = entry;
                             YachiyoImported = 0;
@@ -213,7 +215,7 @@ bool clsAddRemoveFiles::AR_FilesAddRemove(bool removing)
                             return AR_DSAddMultiSampleFile(text, t.MultiSampleMarker[0].TextUpper,
                                                            t.MultiSampleMarker[1].TextUpper, entry);
                         setStagedSample(std::make_shared<clsSampleNew>());
-                        if (!AR_DSAdd(text))
+                        if (!(xmlKind != 0 ? AR_DSAddXMLFile(entry, xmlKind) : AR_DSAdd(text)))
                             return false;
                         return stagedSampleAdd(entry);
                     });
