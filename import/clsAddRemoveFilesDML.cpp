@@ -342,13 +342,7 @@ private:
                 if (ar::IsBlank(actual->ActualInfo(4)) && !ar::IsBlank(actual->ActualInfo(0)) && !ar::IsBlank(axis->AxisInfo(3)))
                     actual->setActualInfo(4, STMiscStatDevFNom(axis->AxisInfo(3), actual->ActualInfo(0)));
             const QString name = axis->AxisInfo(2).ToString();
-            m_engine.AR_ParseAxisNomAsPTol(*axis);
-            m_engine.AR_ParseAxisDevAsMeas(*axis, sampleID);
-            m_engine.AR_ParseAxisUnilateralasZero(*axis, name);
-            m_engine.AR_ParseAxisGDTInfo(*axis, false);
-            DIAXParseProfile(feature, *axis, sampleID, name);
-            m_engine.AR_ParseAxisNomAsEmpty(*axis);
-            DIACTSetMMMeasWC(axis, sampleID);
+            ar::XmlAxisFinish(m_engine, feature, axis, sampleID, name);
             axis->setAxisInfo(0, DIAXMatchIDCreate(axis));
         });
     }
@@ -364,19 +358,7 @@ private:
 bool clsAddRemoveFiles::AR_DSAddDML(const pugi::xml_document& document)
 {
     return vq::Trap(Label("AR_DSAddDML"), false, [&] {
-        const QString sampleID = AR_SMGetID();
-        if (sampleID.isEmpty()) {
-            AR_MsgWarning(QStringLiteral("No sample id found."));
-            return false;
-        }
-        StagedSample()->setSampleID(sampleID);
         DmlWalk walk(*this, tolTableRead(document));
-        if (!walk.run(document))
-            return false;
-        if (StagedSample()->FeatureCount() == 0) {
-            AR_MsgWarning(QStringLiteral("No measurement data found."));
-            return false;
-        }
-        return true;
+        return ar::XmlReportRead(*this, [&] { return walk.run(document); });
     });
 }

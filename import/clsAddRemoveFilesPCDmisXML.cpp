@@ -186,13 +186,7 @@ private:
         }
         const QString finalName = axis->AxisInfo(2).ToString();
         AR_ParseAxisBonusApplicable(axis, finalName);
-        m_engine.AR_ParseAxisNomAsPTol(*axis);
-        m_engine.AR_ParseAxisDevAsMeas(*axis, m_sampleID);
-        m_engine.AR_ParseAxisUnilateralasZero(*axis, finalName);
-        m_engine.AR_ParseAxisGDTInfo(*axis, false);
-        DIAXParseProfile(*m_feature, *axis, m_sampleID, finalName);
-        m_engine.AR_ParseAxisNomAsEmpty(*axis);
-        DIACTSetMMMeasWC(axis, m_sampleID);
+        ar::XmlAxisFinish(m_engine, *m_feature, axis, m_sampleID, finalName);
         m_feature->AxisAdd(axis, m_feature->AxisIDGetNext());
     }
 
@@ -206,19 +200,6 @@ private:
 bool clsAddRemoveFiles::AR_DSAddPCDmisXML(const pugi::xml_document& document)
 {
     return vq::Trap(Label("AR_DSAddPCDmisXML"), false, [&] {
-        const QString sampleID = AR_SMGetID();
-        if (sampleID.isEmpty()) {
-            AR_MsgWarning(QStringLiteral("No sample id found."));
-            return false;
-        }
-        StagedSample()->setSampleID(sampleID);
-        PCDmisXmlWalk walk(*this);
-        if (!walk.run(document))
-            return false;
-        if (StagedSample()->FeatureCount() == 0) {
-            AR_MsgWarning(QStringLiteral("No measurement data found."));
-            return false;
-        }
-        return true;
+        return ar::XmlReportRead(*this, [&] { return PCDmisXmlWalk(*this).run(document); });
     });
 }

@@ -7,6 +7,8 @@
 #include "ImportXML.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
+#include "basDataInterfaceGDT.h"
+#include "basDataInterfaceMerge.h"
 #include "basMisc.h"
 #include "basSettings.h"
 #include "basTemplate.h"
@@ -47,6 +49,35 @@ bool XmlHasAttribute(const pugi::xml_node& node, const char* lowerName)
         if (XmlLocalName(a) == QLatin1String(lowerName))
             return true;
     return false;
+}
+
+bool XmlReportRead(clsAddRemoveFiles& engine, const std::function<bool()>& walk)
+{
+    const QString sampleID = engine.AR_SMGetID();
+    if (sampleID.isEmpty()) {
+        engine.AR_MsgWarning(QStringLiteral("No sample id found."));
+        return false;
+    }
+    engine.StagedSample()->setSampleID(sampleID);
+    if (!walk())
+        return false;
+    if (engine.StagedSample()->FeatureCount() == 0) {
+        engine.AR_MsgWarning(QStringLiteral("No measurement data found."));
+        return false;
+    }
+    return true;
+}
+
+void XmlAxisFinish(clsAddRemoveFiles& engine, clsFeature& feature, const std::shared_ptr<clsAxis>& axis,
+                   const QString& sampleID, const QString& name)
+{
+    engine.AR_ParseAxisNomAsPTol(*axis);
+    engine.AR_ParseAxisDevAsMeas(*axis, sampleID);
+    engine.AR_ParseAxisUnilateralasZero(*axis, name);
+    engine.AR_ParseAxisGDTInfo(*axis, false);
+    DIAXParseProfile(feature, *axis, sampleID, name);
+    engine.AR_ParseAxisNomAsEmpty(*axis);
+    DIACTSetMMMeasWC(axis, sampleID);
 }
 
 } // namespace ar
@@ -264,8 +295,6 @@ bool clsAddRemoveFiles::AR_DSAddSpecXML(const pugi::xml_document& document)
 {
     return vq::Trap(Label("AR_DSAddSpecXML"), false, [&] {
         const std::shared_ptr<clsSampleNew> staged = StagedSample();
-        if (staged->SampleID().isEmpty())
-            staged->setSampleID(AR_SMGetID());
         const auto property = [&](const pugi::xml_node& element) {
             QStringList values;
             for (const pugi::xml_attribute& a : element.attributes())
@@ -278,28 +307,25 @@ bool clsAddRemoveFiles::AR_DSAddSpecXML(const pugi::xml_document& document)
                 if (values.contains(QLatin1String(item.name), Qt::CaseInsensitive))
                     staged->Sample()->setReportInfo(item.index, values[1]);
         };
-        const pugi::xml_node root = document.document_element();
-        for (const pugi::xml_node& sheet : root.children()) {
-            if (!ar::XmlIs(sheet, "sample_sheet"))
-                continue;
-            for (const pugi::xml_node& part : sheet.children()) {
-                if (ar::XmlIs(part, "project_properties")) {
-                    for (const pugi::xml_node& element : part.children())
-                        if (element.type() == pugi::node_element)
-                            property(element);
-                } else if (ar::XmlIs(part, "cad")) {
-                    for (const pugi::xml_node& list : part.children())
-                        if (ar::XmlIs(list, "attributes"))
-                            for (const pugi::xml_node& element : list.children())
-                                if (element.type() == pugi::node_element)
-                                    specCharacteristicAdd(*this, element);
+        return ar::XmlReportRead(*this, [&] {
+            for (const pugi::xml_node& sheet : document.document_element().children()) {
+                if (!ar::XmlIs(sheet, "sample_sheet"))
+                    continue;
+                for (const pugi::xml_node& part : sheet.children()) {
+                    if (ar::XmlIs(part, "project_properties")) {
+                        for (const pugi::xml_node& element : part.children())
+                            if (element.type() == pugi::node_element)
+                                property(element);
+                    } else if (ar::XmlIs(part, "cad")) {
+                        for (const pugi::xml_node& list : part.children())
+                            if (ar::XmlIs(list, "attributes"))
+                                for (const pugi::xml_node& element : list.children())
+                                    if (element.type() == pugi::node_element)
+                                        specCharacteristicAdd(*this, element);
+                    }
                 }
             }
-        }
-        if (staged->FeatureCount() == 0) {
-            AR_MsgWarning(QStringLiteral("No measurement data found."));
-            return false;
-        }
-        return true;
+            return true;
+        });
     });
 }

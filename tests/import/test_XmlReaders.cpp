@@ -522,3 +522,35 @@ TEST_F(XmlLoopTest, AHugeDeeplyNestedDocumentEndsInAWarning)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(XmlLoopTest, TheDemoPcdmisXmlReportImports)
+{
+    useTemplate("PC-DMIS XML");
+    engine.FileAddList = {QString(VQ_DEMO_FILES) + "/PC-Dmis/Bracket-100 part 4.xml"};
+    ASSERT_TRUE(engine.Run());
+    EXPECT_TRUE(engine.Warnings().isEmpty()) << engine.Warnings().toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    ASSERT_EQ(engine.ActionReturnEvent, 11);
+    ASSERT_NE(gDataMatrix, nullptr);
+    const clsDataMatrix& m = *gDataMatrix;
+    ASSERT_EQ(m.FeatureCount(), 5);
+    QStringList shape;
+    const vq::Variant ids = m.FeatureEnum();
+    for (const vq::Variant& id : ids.Array().Data()) {
+        const auto f = m.Feature(id.ToString());
+        QStringList axes;
+        for (const QString& key : f->AxisKeys())
+            axes << f->Axis(key)->AxisInfo(2).ToString() + "/" + f->Axis(key)->AxisInfo(11).ToString();
+        shape << f->FeatureInfo(2).ToString() + ":" + axes.join(",");
+    }
+    // The flatness and profile dimensions give their M axis the GD&T type of the command.
+    EXPECT_EQ(shape.join(" "), "PLN1:M/10 CIR1:X/3,Y/3,D/2 CIR2:X/3,Y/3,D/2 CIR2:TP/13 SCN1:M/14") << shape.join(" ").toStdString();
+    const auto sample = m.Sample("ID1");
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->ReportInfo(12).ToString(), "BRACKET-100_OP20.PRG");
+    EXPECT_EQ(sample->FileInfo(1), "Bracket-100 part 4.xml");
+}
+
+} // namespace
