@@ -345,6 +345,7 @@ bool MainCommands::GridLoad(bool clear, bool keepCell)
 {
     return vq::Trap(label("GridLoad"), false, [&] {
         const bool loaded = MWGridServices().DataLoad(clear, keepCell);
+        m_window.GridRefreshClear();
         DIDTMUpdateExists();
         m_window.VQ_FormTitleSet();
         m_window.VQ_TabTitleSet();

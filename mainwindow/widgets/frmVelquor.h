@@ -69,6 +69,10 @@ public:
     MainStatusPanel& StatusPanel() const { return *m_status; }
     frmVelquorCanvas& Canvas() const { return *m_canvas; }
     long WheelStep() const { return m_wheelStep; }
+    // A change made elsewhere asks grid 0 (All Data) or 1 (PPAP) to be reloaded when its tab is
+    // next selected; a grid load clears both requests.
+    void GridRefreshRequest(int grid) { m_gridRefresh[static_cast<std::size_t>(grid)] = true; }
+    void GridRefreshClear() { m_gridRefresh = {}; }
     // The toolbar state table as last applied.
     const ToolbarStateTable& ToolbarState() const { return m_toolbarState; }
     // What the enabling saw at its last run (for the selection panel and the row commands).
@@ -94,6 +98,7 @@ private:
     bool m_loaded = false;
     long m_wheelStep = 10;
     int m_previousTab = 0;
+    std::array<bool, 2> m_gridRefresh{};
 
     std::map<int, std::map<int, QAction*>> m_menuItems; // menu -> index -> item
     std::array<QMenu*, 8> m_menus{};

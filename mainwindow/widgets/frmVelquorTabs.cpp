@@ -5,6 +5,7 @@
 
 #include "FlexGridView.h"
 #include "MainCommandServices.h"
+#include "MainCommands.h"
 #include "MainMenuTable.h"
 #include "MainStatusPanel.h"
 #include "ProgramState.h"
@@ -213,6 +214,14 @@ void frmVelquor::tabClicked(int tab)
         if (isVisible() && tab != m_previousTab)
             INIValueSet(299, static_cast<double>(tab));
         m_previousTab = tab;
+        if ((tab == 0 || tab == 1) && m_gridRefresh[static_cast<std::size_t>(tab)]) {
+            const QString caption = m_tabs->tabText(tab);
+            m_tabs->setTabText(tab, QStringLiteral(" Updating... "));
+            m_tabs->repaint();
+            m_commands->GridLoad(false, true); // which sets tab 1's caption again
+            if (tab == 0)
+                m_tabs->setTabText(0, caption);
+        }
         VQ_MNUTBStatus();
         m_status->VQ_SBUpdateSelection(-1);
     });

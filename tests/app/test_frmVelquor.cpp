@@ -280,6 +280,35 @@ TEST_F(MainWindowTest, WheelScrollsTheGridWithinItsRowsAndThePageByTheScrollChan
     EXPECT_EQ(bar->value(), 0);
 }
 
+TEST_F(MainWindowTest, DrawingsAreNumberedOnFromTheHighestAndUnsupportedFilesAreSkipped)
+{
+    frmVelquor* window = start();
+    ASSERT_NE(window, nullptr);
+    const QString drawings = gProgramState().DrawingFolder;
+    QDir().mkpath(drawings);
+    ASSERT_TRUE(vqtest::WriteFile(drawings + "/drw07_old.bmp", "BM"));
+    ASSERT_TRUE(vqtest::WriteFile(drawings + "/Notes.txt", "not a drawing"));
+    const QString picked = inProg("picked");
+    for (const char* name : {"a.jpg", "b.png", "c.pdf", "d.bmp"})
+        ASSERT_TRUE(vqtest::WriteFile(picked + "/" + name, "x"));
+    DialogTestHook::Push([&](QDialog& d) {
+        static_cast<QFileDialog&>(d).setDirectory(picked);
+        d.findChild<QLineEdit*>("fileNameEdit")->setText("\"a.jpg\" \"b.png\" \"c.pdf\" \"d.bmp\"");
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    DialogTestHook::Push(DialogTestHook::Click("cmdAction(0)")); // "Invalid Format" for b.png
+    ASSERT_TRUE(window->Commands().VQ_MNUSpecDrawingLoad());
+    QStringList names = QDir(drawings).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(names, (QStringList{"Drw08_a.jpg", "Drw09_c.pdf", "Drw10_d.bmp", "Notes.txt", "drw07_old.bmp"}));
+    EXPECT_EQ(DialogTestHook::ShownDialogs().back().title, "Invalid Format");
+
+    DialogTestHook::Push(DialogTestHook::Click("cmdAction(2)")); // No
+    EXPECT_FALSE(window->Commands().VQ_MNUSpecDrawingClear(false));
+    EXPECT_EQ(QDir(drawings).entryList(QDir::Files).size(), 5);
+    EXPECT_TRUE(window->Commands().VQ_MNUSpecDrawingClear(true));
+    EXPECT_EQ(QDir(drawings).entryList(QDir::Files), QStringList{"Notes.txt"});
+}
+
 TEST_F(MainWindowTest, RemoveFileDeletesOnlyOnYes)
 {
     frmVelquor* window = start();
