@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class clsAddRemoveFiles;
+class clsFeature;
+
 namespace ar {
 
 inline const QString kCrLf = QStringLiteral("\r\n");
@@ -21,6 +24,29 @@ QString ReplaceCount(const QString& text, const QString& find, const QString& re
 
 // A number in the report's own writing ("." decimals, as the model keeps them).
 bool ReportNumber(const QString& text, double& value);
+
+// What the text lines of a block have given it so far.
+struct TextMarks {
+    bool characteristic = false;
+    bool feature = false;
+    bool section = false;
+};
+
+// A characteristic or feature line's balloon items: an item is stored (a characteristic's
+// also remembered), a manual-entry balloon makes the line a manual-entry line. Returns the
+// text kind to build; items receives the items' text, balloon the kind found (0, 1, 2).
+long BalloonDecision(clsAddRemoveFiles& e, long textKind, const QString& text, clsFeature& feature, QString& items,
+                     long& balloon);
+// Builds one text line of the given kind into the block's feature (a characteristic line
+// first starts the characteristic's state afresh). False for manual-entry lines and notes,
+// which are never collected for warnings. titleMarksSection: a section title counts as
+// section text of the block too.
+bool TextLineBuild(clsAddRemoveFiles& e, long textKind, const QString& text, clsFeature& feature, long balloon,
+                   const QString& items, TextMarks& marks, bool titleMarksSection);
+// The close of a block without axes: its section text goes to the previous feature, its
+// collected lines (when not blank and warn is set) become one warning.
+void BlockWithoutAxes(clsAddRemoveFiles& e, bool section, const QString& previousID, const QString& collected,
+                      bool warn);
 
 // A numeric cell without its first "-" (or, when it has none, its first "+"); other text as it is.
 QString SignRemoved(const QString& cell);

@@ -22,7 +22,8 @@ struct Block {
     std::shared_ptr<clsFeature> feature = std::make_shared<clsFeature>();
     QString collected;
     bool collecting = false;
-    bool axes = false, characteristic = false, featureLine = false, section = false, pending = false;
+    ar::TextMarks marks;
+    bool axes = false, pending = false;
     bool unread = false; // holds axis lines that no header gave columns to
     void collect(const QString& line)
     {
@@ -35,38 +36,6 @@ bool isNumber(const QString& text)
 {
     double v = 0;
     return ar::ReportNumber(text, v);
-}
-
-// The text kind of a characteristic or feature line after its balloon items: a balloon item
-// is stored (and a characteristic's remembered), a manual-entry balloon turns the line into a
-// manual-entry line. items receives the items' text; balloon the kind found.
-long balloonDecision(clsAddRemoveFiles& e, long textKind, const QString& text, clsFeature& feature, QString& items,
-                     long& balloon)
-{
-    items = text;
-    balloon = 0;
-    if (textKind != TL_Characteristic && textKind != TL_Feature)
-        return textKind;
-    balloon = e.AR_LineBPItemType(items, true);
-    if (balloon == 1)
-        e.AR_ParseBPItem(items, feature, textKind, false);
-    else if (balloon == 2)
-        return TL_MEAxis;
-    return textKind;
-}
-
-// A characteristic line: the first one of a block starts the characteristic's state afresh.
-void characteristicLine(clsAddRemoveFiles& e, const QString& text, clsFeature& feature, long balloon,
-                        const QString& items)
-{
-    if (feature.FeatureInfo(12).ToDouble() == 0) {
-        e.CharacteristicGDT.Clear();
-        e.MeasureMaxPendingBonus[0] = 0;
-        e.BalloonMemory.clear();
-        if (balloon == 1)
-            e.AR_ParseBPItem(items, feature, TL_Characteristic, true);
-    }
-    e.AR_ParseCharacteristic(text, feature);
 }
 
 bool variantWalk(clsAddRemoveFiles& e, Variant v, const char* label)
@@ -88,13 +57,10 @@ bool variantWalk(clsAddRemoveFiles& e, Variant v, const char* label)
                     e.AR_ParseFeatureMeasureMaxPosGroup(*block.feature, previousID))
                     e.AR_DSFeatureAddPrevious(*block.feature, previousID);
                 else
-                    previousID = e.AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+                    previousID = e.AR_DSFeatureAdd(block.feature, previousID, block.marks.characteristic, false);
             } else {
-                if (block.section && !previousID.isEmpty())
-                    if (const std::shared_ptr<clsFeature> previous = e.StagedSample()->Feature(previousID))
-                        e.AR_SectionTNAdd(*previous);
-                if (!block.collected.trimmed().isEmpty() && !(v == Variant::OGP && atEnd && !block.unread))
-                    e.AR_MsgWarning(block.collected);
+                ar::BlockWithoutAxes(e, block.marks.section, previousID, block.collected,
+                                     !(v == Variant::OGP && atEnd && !block.unread));
             }
             e.FeatureGDT.Clear();
             e.MeasureMaxPendingBonus[1] = 0;
@@ -126,7 +92,7 @@ bool variantWalk(clsAddRemoveFiles& e, Variant v, const char* label)
             bool closes = false;
             const bool everyDividerCloses = v == Variant::OGP;
             if (kind == LT_FeatureDivider && !everyDividerCloses && !block.axes &&
-                (block.featureLine || block.characteristic) && line.trimmed().isEmpty())
+                (block.marks.feature || block.marks.characteristic) && line.trimmed().isEmpty())
                 kind = LT_BlankLine;
             else if (kind == LT_FeatureDivider || kind == LT_EOFMarker)
                 closes = true;
@@ -168,43 +134,21 @@ bool variantWalk(clsAddRemoveFiles& e, Variant v, const char* label)
                 long textKind = e.AR_LineTypeText(text, true);
                 QString items;
                 long balloon = 0;
-                textKind = balloonDecision(e, textKind, text, *block.feature, items, balloon);
+                textKind = ar::BalloonDecision(e, textKind, text, *block.feature, items, balloon);
                 if (v == Variant::VirtualDmis && t.VirtualDmisRemoveTimeDateStamps == 1 &&
                     (textKind == TL_Characteristic || textKind == TL_Feature))
                     text = clsAddRemoveFiles::AR_ParseFeatureVDDateTimeRemove(text);
-                switch (textKind) {
-                case TL_Characteristic:
-                    if (block.featureLine && t.FeatNameRemoveCR == 1 && e.AR_ParseFeaturePCDCharCR(text, *block.feature))
-                        break;
-                    if (v == Variant::MeasureMax && text.trimmed().toUpper() == QLatin1String(".END"))
-                        break;
-                    characteristicLine(e, text, *block.feature, balloon, items);
-                    block.characteristic = true;
-                    break;
-                case TL_Feature:
-                    e.AR_ParseFeature(text, *block.feature);
-                    if (v != Variant::OGP)
-                        block.featureLine = true;
-                    break;
-                case TL_MEAxis:
-                    e.AR_ParseMEAxis(balloon == 2 ? items : text, balloon == 2);
-                    block.section = false;
-                    collect = false;
-                    break;
-                case TL_SectionTitle:
-                    e.AR_ParseSectionTitle(text);
-                    break;
-                case TL_SectionNote:
-                    e.AR_ParseSectionNote(text);
-                    block.section = true;
-                    break;
-                case TL_Note:
-                    e.AR_ParseNote(text);
-                    collect = false;
-                    break;
-                default:
-                    break;
-                }
+                const bool consumed =
+                    textKind == TL_Characteristic &&
+                    ((block.marks.feature && t.FeatNameRemoveCR == 1 && e.AR_ParseFeaturePCDCharCR(text, *block.feature)) ||
+                     (v == Variant::MeasureMax && text.trimmed().toUpper() == QLatin1String(".END")));
+                const bool featureBefore = block.marks.feature;
+                if (!consumed)
+                    collect = ar::TextLineBuild(e, textKind, text, *block.feature, balloon, items, block.marks, false) &&
+                              collect;
+                // OGP notes no feature lines: a blank divider after one still closes.
+                if (v == Variant::OGP)
+                    block.marks.feature = featureBefore;
             }
             if (collect)
                 block.collect(line);
@@ -233,13 +177,9 @@ bool printedWalk(clsAddRemoveFiles& e, bool faro, const char* label)
         Block block;
         const auto close = [&] {
             if (block.axes) {
-                previousID = e.AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+                previousID = e.AR_DSFeatureAdd(block.feature, previousID, block.marks.characteristic, false);
             } else {
-                if (block.section && !previousID.isEmpty())
-                    if (const std::shared_ptr<clsFeature> previous = e.StagedSample()->Feature(previousID))
-                        e.AR_SectionTNAdd(*previous);
-                if (!block.collected.trimmed().isEmpty())
-                    e.AR_MsgWarning(block.collected);
+                ar::BlockWithoutAxes(e, block.marks.section, previousID, block.collected, true);
             }
             e.FeatureGDT.Clear();
             e.PCDPendingType = 0;
@@ -269,7 +209,7 @@ bool printedWalk(clsAddRemoveFiles& e, bool faro, const char* label)
                     block.pending = true;
                 break;
             case LT_FeatureDivider:
-                if (faro || block.axes || (!block.characteristic && !block.featureLine) || !line.trimmed().isEmpty())
+                if (faro || block.axes || (!block.marks.characteristic && !block.marks.feature) || !line.trimmed().isEmpty())
                     block.pending = true;
                 else
                     kind = LT_BlankLine;
@@ -301,41 +241,13 @@ bool printedWalk(clsAddRemoveFiles& e, bool faro, const char* label)
                     text.chop(2);
                 QString items;
                 long balloon = 0;
-                textKind = balloonDecision(e, textKind, text, *block.feature, items, balloon);
-                switch (textKind) {
-                case TL_Characteristic:
-                    if (!faro)
-                        text = clsAddRemoveFiles::AR_ParseFeatureTutorSNRemove(text);
-                    characteristicLine(e, text, *block.feature, balloon, items);
-                    block.characteristic = true;
-                    break;
-                case TL_Feature:
-                    if (!faro) {
-                        text = clsAddRemoveFiles::AR_ParseFeatureTutorSNRemove(text);
-                        block.featureLine = true;
-                    }
-                    e.AR_ParseFeature(text, *block.feature);
-                    break;
-                case TL_MEAxis:
-                    e.AR_ParseMEAxis(balloon == 2 ? items : text, balloon == 2);
-                    block.section = false;
-                    collect = false;
-                    break;
-                case TL_SectionTitle:
-                    e.AR_ParseSectionTitle(text);
-                    block.section = true;
-                    break;
-                case TL_SectionNote:
-                    e.AR_ParseSectionNote(text);
-                    block.section = true;
-                    break;
-                case TL_Note:
-                    e.AR_ParseNote(text);
-                    collect = false;
-                    break;
-                default:
-                    break;
-                }
+                textKind = ar::BalloonDecision(e, textKind, text, *block.feature, items, balloon);
+                if (!faro && (textKind == TL_Characteristic || textKind == TL_Feature))
+                    text = clsAddRemoveFiles::AR_ParseFeatureTutorSNRemove(text);
+                collect = ar::TextLineBuild(e, textKind, text, *block.feature, balloon, items, block.marks, true) && collect;
+                // Faro Cam2 keeps no feature-read mark.
+                if (faro)
+                    block.marks.feature = false;
             }
             if (collect)
                 block.collect(line);
@@ -461,4 +373,70 @@ QString clsAddRemoveFiles::AR_ParseFeatureTutorSNRemove(const QString& text)
     while (digits < rest.size() && rest.at(digits).isDigit())
         ++digits;
     return digits > 0 ? rest.mid(digits).trimmed() : text;
+}
+
+// ---- the text lines of a block, shared by the block and row walks ------------------------------------
+
+long ar::BalloonDecision(clsAddRemoveFiles& e, long textKind, const QString& text, clsFeature& feature, QString& items,
+                         long& balloon)
+{
+    items = text;
+    balloon = 0;
+    if (textKind != TL_Characteristic && textKind != TL_Feature)
+        return textKind;
+    balloon = e.AR_LineBPItemType(items, true);
+    if (balloon == 1)
+        e.AR_ParseBPItem(items, feature, textKind, false);
+    else if (balloon == 2)
+        return TL_MEAxis;
+    return textKind;
+}
+
+bool ar::TextLineBuild(clsAddRemoveFiles& e, long textKind, const QString& text, clsFeature& feature, long balloon,
+                       const QString& items, TextMarks& marks, bool titleMarksSection)
+{
+    switch (textKind) {
+    case TL_Characteristic:
+        if (feature.FeatureInfo(12).ToDouble() == 0) {
+            e.CharacteristicGDT.Clear();
+            e.MeasureMaxPendingBonus[0] = 0;
+            e.BalloonMemory.clear();
+            if (balloon == 1)
+                e.AR_ParseBPItem(items, feature, TL_Characteristic, true);
+        }
+        e.AR_ParseCharacteristic(text, feature);
+        marks.characteristic = true;
+        return true;
+    case TL_Feature:
+        e.AR_ParseFeature(text, feature);
+        marks.feature = true;
+        return true;
+    case TL_MEAxis:
+        e.AR_ParseMEAxis(balloon == 2 ? items : text, balloon == 2);
+        marks.section = false;
+        return false;
+    case TL_SectionTitle:
+        e.AR_ParseSectionTitle(text);
+        marks.section = marks.section || titleMarksSection;
+        return true;
+    case TL_SectionNote:
+        e.AR_ParseSectionNote(text);
+        marks.section = true;
+        return true;
+    case TL_Note:
+        e.AR_ParseNote(text);
+        return false;
+    default:
+        return true;
+    }
+}
+
+void ar::BlockWithoutAxes(clsAddRemoveFiles& e, bool section, const QString& previousID, const QString& collected,
+                          bool warn)
+{
+    if (section && !previousID.isEmpty())
+        if (const std::shared_ptr<clsFeature> previous = e.StagedSample()->Feature(previousID))
+            e.AR_SectionTNAdd(*previous);
+    if (warn && !collected.trimmed().isEmpty())
+        e.AR_MsgWarning(collected);
 }

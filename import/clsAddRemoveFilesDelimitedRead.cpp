@@ -39,7 +39,8 @@ struct Gather {
     std::shared_ptr<clsFeature> feature = std::make_shared<clsFeature>();
     QString collected;
     bool collecting = false;
-    bool axes = false, pending = false, characteristic = false, section = false, featureRead = false;
+    ar::TextMarks marks;
+    bool axes = false, pending = false;
     void collect(const QString& line)
     {
         collected += (collecting ? ar::kCrLf : QString()) + line;
@@ -129,14 +130,10 @@ bool delimitedFrame(clsAddRemoveFiles& e, const FrameRules& rules)
                     if (join)
                         previousID = e.AR_DSFeatureAddPrevious(*g.feature, previousID);
                     else
-                        previousID = e.AR_DSFeatureAdd(g.feature, previousID, g.characteristic, false);
+                        previousID = e.AR_DSFeatureAdd(g.feature, previousID, g.marks.characteristic, false);
                 }
             } else {
-                if (g.section && !previousID.isEmpty())
-                    if (const std::shared_ptr<clsFeature> previous = e.StagedSample()->Feature(previousID))
-                        e.AR_SectionTNAdd(*previous);
-                if (!g.collected.trimmed().isEmpty())
-                    e.AR_MsgWarning(g.collected);
+                ar::BlockWithoutAxes(e, g.marks.section, previousID, g.collected, true);
             }
             e.FeatureGDT.Clear();
             e.PCDPendingType = 0;
@@ -148,15 +145,11 @@ bool delimitedFrame(clsAddRemoveFiles& e, const FrameRules& rules)
         const auto textLine = [&](const QString& line) -> bool {
             QString text = line;
             long textKind = e.AR_LineTypeText(text, true);
-            QString items = text;
+            QString items;
             long balloon = 0;
+            textKind = ar::BalloonDecision(e, textKind, text, *g.feature, items, balloon);
             if (textKind == TL_Characteristic || textKind == TL_Feature) {
-                balloon = e.AR_LineBPItemType(items, true);
-                if (balloon == 1)
-                    e.AR_ParseBPItem(items, *g.feature, TL_Feature, false);
-                else if (balloon == 2)
-                    textKind = TL_MEAxis;
-                if (rules.cam2Clean && balloon != 2)
+                if (rules.cam2Clean)
                     text = cam2Cleaned(text);
                 if (rules.openDmis && balloon == 0 && !text.trimmed().isEmpty()) {
                     for (const QString& cell : text.split(t.InfoDelimiters.TextUpper, Qt::KeepEmptyParts, Qt::CaseInsensitive))
@@ -165,45 +158,11 @@ bool delimitedFrame(clsAddRemoveFiles& e, const FrameRules& rules)
                             break;
                         }
                 }
-            }
-            switch (textKind) {
-            case TL_Characteristic:
-                if (rules.openDmis && g.featureRead && t.FeatNameRemoveCR == 1 &&
+                if (textKind == TL_Characteristic && rules.openDmis && g.marks.feature && t.FeatNameRemoveCR == 1 &&
                     e.AR_ParseFeaturePCDCharCR(text, *g.feature))
-                    break;
-                if (g.feature->FeatureInfo(12).ToDouble() == 0) {
-                    e.CharacteristicGDT.Clear();
-                    e.MeasureMaxPendingBonus[0] = 0;
-                    e.BalloonMemory.clear();
-                    if (balloon == 1)
-                        e.AR_ParseBPItem(items, *g.feature, TL_Characteristic, true);
-                }
-                e.AR_ParseCharacteristic(text, *g.feature);
-                g.characteristic = true;
-                break;
-            case TL_Feature:
-                e.AR_ParseFeature(text, *g.feature);
-                g.featureRead = true;
-                break;
-            case TL_MEAxis:
-                e.AR_ParseMEAxis(balloon == 2 ? items : text, balloon == 2);
-                g.section = false;
-                return false;
-            case TL_SectionTitle:
-                e.AR_ParseSectionTitle(text);
-                g.section = true;
-                break;
-            case TL_SectionNote:
-                e.AR_ParseSectionNote(text);
-                g.section = true;
-                break;
-            case TL_Note:
-                e.AR_ParseNote(text);
-                return false;
-            default:
-                break;
+                    return true;
             }
-            return true;
+            return ar::TextLineBuild(e, textKind, text, *g.feature, balloon, items, g.marks, true);
         };
 
         long cursor = start;
@@ -402,11 +361,7 @@ bool clsAddRemoveFiles::AR_DSAddPCDmisCSV()
             if (g.axes) {
                 previousID = AR_DSFeatureAdd(g.feature, previousID, false, false);
             } else {
-                if (g.section && !previousID.isEmpty())
-                    if (const std::shared_ptr<clsFeature> previous = StagedSample()->Feature(previousID))
-                        AR_SectionTNAdd(*previous);
-                if (!g.collected.trimmed().isEmpty())
-                    AR_MsgWarning(g.collected);
+                ar::BlockWithoutAxes(*this, g.marks.section, previousID, g.collected, true);
             }
             FeatureGDT.Clear();
             MeasureMaxPendingBonus[0] = MeasureMaxPendingBonus[1] = 0;
@@ -464,7 +419,7 @@ bool clsAddRemoveFiles::AR_DSAddPCDmisCSV()
                 }
                 if (!meLine.isEmpty()) {
                     AR_ParseMEAxis(meLine, fromBalloon);
-                    g.section = false;
+                    g.marks.section = false;
                 }
             }
             if (collect)

@@ -73,6 +73,17 @@ protected:
 #include "clsSample.h"
 #include "clsSampleNew.h"
 
+// The staged features of the engine in the order they were added.
+inline std::vector<std::shared_ptr<clsFeature>> StagedFeatures(clsAddRemoveFiles& engine)
+{
+    std::vector<std::shared_ptr<clsFeature>> out;
+    const vq::Variant keys = engine.StagedSample()->FeatureEnum();
+    if (keys.IsArray())
+        for (const vq::Variant& k : keys.Array().Data())
+            out.push_back(engine.StagedSample()->Feature(k.ToString()));
+    return out;
+}
+
 // An import test with a template and an import engine whose report text is the given lines.
 class ImportEngineTest : public ImportTest {
 protected:

@@ -24,15 +24,7 @@ protected:
     {
         return loadTemplate("[Software Interface]\r\nType=" + QByteArray::number(type) + "\r\n" + kAxes + more);
     }
-    std::vector<std::shared_ptr<clsFeature>> features()
-    {
-        std::vector<std::shared_ptr<clsFeature>> out;
-        const vq::Variant keys = engine.StagedSample()->FeatureEnum();
-        if (keys.IsArray())
-            for (const vq::Variant& k : keys.Array().Data())
-                out.push_back(engine.StagedSample()->Feature(k.ToString()));
-        return out;
-    }
+    std::vector<std::shared_ptr<clsFeature>> features() { return StagedFeatures(engine); }
     QStringList axisNames(const std::shared_ptr<clsFeature>& f)
     {
         QStringList names;
