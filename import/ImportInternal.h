@@ -2,11 +2,13 @@
 // Small helpers shared by the procedures of the import engine (not part of its interface).
 
 #include "Variant.h"
+#include "clsFeature.h"
 
 #include <QString>
 
+#include <memory>
+
 class clsAddRemoveFiles;
-class clsFeature;
 
 namespace ar {
 
@@ -30,6 +32,22 @@ struct TextMarks {
     bool characteristic = false;
     bool feature = false;
     bool section = false;
+};
+
+// The lines of one block (or feature) being gathered: its feature, its lines joined by CR LF
+// for a warning, what its text lines gave it and whether it holds axes yet.
+struct Block {
+    std::shared_ptr<clsFeature> feature = std::make_shared<clsFeature>();
+    QString collected;
+    bool collecting = false;
+    TextMarks marks;
+    bool axes = false, pending = false;
+    bool unread = false; // holds axis lines that no header gave columns to
+    void collect(const QString& line)
+    {
+        collected += (collecting ? kCrLf : QString()) + line;
+        collecting = true;
+    }
 };
 
 // A characteristic or feature line's balloon items: an item is stored (a characteristic's

@@ -17,20 +17,17 @@ namespace {
 
 enum class Variant { MeasureMax, VirtualDmis, OGP, Capps };
 
-// The state of one block.
-struct Block {
-    std::shared_ptr<clsFeature> feature = std::make_shared<clsFeature>();
-    QString collected;
-    bool collecting = false;
-    ar::TextMarks marks;
-    bool axes = false, pending = false;
-    bool unread = false; // holds axis lines that no header gave columns to
-    void collect(const QString& line)
-    {
-        collected += (collecting ? ar::kCrLf : QString()) + line;
-        collecting = true;
-    }
-};
+using ar::Block;
+
+// The column map from the template's ranges when they are used, then the measurement start
+// (0: none). ranges tells whether header lines leave the map alone.
+long columnWalkStart(clsAddRemoveFiles& e, bool& ranges)
+{
+    ranges = TemplateSettings().CMHeaderRangeUse == 1;
+    if (ranges)
+        e.AR_ParseMeasHeader(QString(), true);
+    return e.AR_DSTPGetInfo();
+}
 
 bool isNumber(const QString& text)
 {
@@ -42,10 +39,8 @@ bool variantWalk(clsAddRemoveFiles& e, Variant v, const char* label)
 {
     return vq::Trap(Label(label), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
-        const bool ranges = t.CMHeaderRangeUse == 1;
-        if (ranges)
-            e.AR_ParseMeasHeader(QString(), true);
-        const long start = e.AR_DSTPGetInfo();
+        bool ranges = false;
+        const long start = columnWalkStart(e, ranges);
         if (start == 0)
             return false;
 
@@ -165,10 +160,8 @@ bool printedWalk(clsAddRemoveFiles& e, bool faro, const char* label)
 {
     return vq::Trap(Label(label), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
-        const bool ranges = t.CMHeaderRangeUse == 1;
-        if (ranges)
-            e.AR_ParseMeasHeader(QString(), true);
-        const long start = e.AR_DSTPGetInfo();
+        bool ranges = false;
+        const long start = columnWalkStart(e, ranges);
         if (start == 0)
             return false;
         const bool notesJoin = faro && t.FaroAddTRNotes == 1;

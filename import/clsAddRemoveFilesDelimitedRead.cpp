@@ -34,19 +34,7 @@ struct FrameRules {
     bool openDmis = false;
 };
 
-// The state of one feature being gathered.
-struct Gather {
-    std::shared_ptr<clsFeature> feature = std::make_shared<clsFeature>();
-    QString collected;
-    bool collecting = false;
-    ar::TextMarks marks;
-    bool axes = false, pending = false;
-    void collect(const QString& line)
-    {
-        collected += (collecting ? ar::kCrLf : QString()) + line;
-        collecting = true;
-    }
-};
+using Gather = ar::Block;
 
 QString cam2Cleaned(QString text)
 {
