@@ -296,6 +296,7 @@ private:
     void axisWordSet(clsAxis& axis, clsFeature& feature, long header, QString word, long axisKind, long axisIndex,
                      QString& bonus);
     void languagePackApply(QString& text);
+    bool textLineParse(const QString& line, clsFeature& feature, bool isCharacteristic);
     bool stagedSampleAdd(const QString& path);
     void axisFinish(const std::shared_ptr<clsAxis>& axis, clsFeature& feature, const QString& sampleID);
 

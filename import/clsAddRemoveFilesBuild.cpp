@@ -495,56 +495,42 @@ void appendLine(clsFeature& feature, long textIndex, const QString& line)
 
 } // namespace
 
+// Feature-name and characteristic lines alike: the reader's own lines are left out, the line is
+// appended, and its GD&T annotation is noted as pending.
+bool clsAddRemoveFiles::textLineParse(const QString& line, clsFeature& feature, bool isCharacteristic)
+{
+    const TemplateSettingsRecord& t = TemplateSettings();
+    QString l = line;
+    if (t.SoftwareType == 2 && AR_ParseGDTMeasureMax(l, isCharacteristic))
+        return false;
+    if (t.SoftwareType == 3 && l.contains(u'=')) {
+        l = l.left(l.indexOf(u'=')).trimmed();
+        if (l.isEmpty())
+            return false;
+    }
+    appendLine(feature, isCharacteristic ? 11 : 2, l);
+    if (!isCharacteristic && (t.SoftwareType == 0 || t.SoftwareType == 26) && t.ExtractMeasInfoFromM == 1)
+        AR_ParseFeaturePCDName(l, feature);
+    if (!isCharacteristic && t.SoftwareType == 7)
+        AR_ParseFeatureCappsMMC(l, feature);
+    if (t.SoftwareType != 10) {
+        long type = 0;
+        bool keyword = false;
+        QString item, basicWord;
+        const QString gdt = DIGDTLineParse(l, type, keyword, item, QString(), basicWord);
+        AR_ParseGDT(feature, gdt, type, keyword, isCharacteristic, item);
+    }
+    return true;
+}
+
 bool clsAddRemoveFiles::AR_ParseFeature(const QString& line, clsFeature& feature)
 {
-    return vq::Trap(Label("AR_ParseFeature"), false, [&] {
-        const TemplateSettingsRecord& t = TemplateSettings();
-        QString l = line;
-        if (t.SoftwareType == 2 && AR_ParseGDTMeasureMax(l, false))
-            return false;
-        if (t.SoftwareType == 3 && l.contains(u'=')) {
-            l = l.left(l.indexOf(u'=')).trimmed();
-            if (l.isEmpty())
-                return false;
-        }
-        appendLine(feature, 2, l);
-        if ((t.SoftwareType == 0 || t.SoftwareType == 26) && t.ExtractMeasInfoFromM == 1)
-            AR_ParseFeaturePCDName(l, feature);
-        if (t.SoftwareType == 7)
-            AR_ParseFeatureCappsMMC(l, feature);
-        if (t.SoftwareType != 10) {
-            long type = 0;
-            bool keyword = false;
-            QString item, basicWord;
-            const QString gdt = DIGDTLineParse(l, type, keyword, item, QString(), basicWord);
-            AR_ParseGDT(feature, gdt, type, keyword, false, item);
-        }
-        return true;
-    });
+    return vq::Trap(Label("AR_ParseFeature"), false, [&] { return textLineParse(line, feature, false); });
 }
 
 bool clsAddRemoveFiles::AR_ParseCharacteristic(const QString& line, clsFeature& feature)
 {
-    return vq::Trap(Label("AR_ParseCharacteristic"), false, [&] {
-        const TemplateSettingsRecord& t = TemplateSettings();
-        QString l = line;
-        if (t.SoftwareType == 2 && AR_ParseGDTMeasureMax(l, true))
-            return false;
-        if (t.SoftwareType == 3 && l.contains(u'=')) {
-            l = l.left(l.indexOf(u'=')).trimmed();
-            if (l.isEmpty())
-                return false;
-        }
-        appendLine(feature, 11, l);
-        if (t.SoftwareType != 10) {
-            long type = 0;
-            bool keyword = false;
-            QString item, basicWord;
-            const QString gdt = DIGDTLineParse(l, type, keyword, item, QString(), basicWord);
-            AR_ParseGDT(feature, gdt, type, keyword, true, item);
-        }
-        return true;
-    });
+    return vq::Trap(Label("AR_ParseCharacteristic"), false, [&] { return textLineParse(line, feature, true); });
 }
 
 bool clsAddRemoveFiles::AR_ParseFeaturePCDName(const QString& line, clsFeature& feature)

@@ -2,6 +2,7 @@
 // every axis line built into the staged sample. The same file is counted by `wc -l` in the same
 // run, so the import's rate stands beside the rate of the plainest line walk on this machine.
 #include "DataMatrixGlobals.h"
+#include "ImportBenchSupport.h"
 #include "ProgramState.h"
 #include "basDataInterface.h"
 #include "basSettings.h"
@@ -33,21 +34,7 @@ struct Fixture {
 
     Fixture()
     {
-        gUtilix = std::make_unique<clsUtilix>();
-        gUtilix->setPassword(VQ_UTILIX_LOCK);
-        INISettingsDeclare();
-        ProgramState& ps = gProgramState();
-        ps.SettingsExtension = {QStringLiteral("VQF"), QStringLiteral("VQP"), QStringLiteral("VQT")};
-        ps.SettingsFolder[2] = dir.path();
-        ps.SettingsName[2] = QStringLiteral("PC-DMIS");
-        INISettingsLoad(2, true);
-        INIValueSet(36, QStringLiteral("A,PA"), 1);
-        INIValueSet(36, QStringLiteral("D,DF,PD"), 2);
-        INIValueSet(36, QStringLiteral("X,Y,Z,L,W,H"), 3);
-        INIValueSet(36, QStringLiteral("M,T,S"), 6);
-        INIValueSet(36, QStringLiteral("TP"), 13);
-        TMInitialize();
-        DIMXClear(false);
+        ImportBenchTemplate(dir.path());
 
         text.reserve(kReportBytes + 1000);
         text += QStringLiteral("PART NAME  : BRACKET-100\r\nOperator: J. Miller\r\n\r\n");

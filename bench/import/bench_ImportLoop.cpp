@@ -3,6 +3,7 @@
 // loop's time spent outside reading and classifying the reports (loading files, staging,
 // merging): the reading alone is timed on the same texts in the same run.
 #include "DataMatrixGlobals.h"
+#include "ImportBenchSupport.h"
 #include "ProgramState.h"
 #include "basDataInterface.h"
 #include "basSettings.h"
@@ -32,17 +33,7 @@ struct Reports {
 
     Reports()
     {
-        gUtilix = std::make_unique<clsUtilix>();
-        gUtilix->setPassword(VQ_UTILIX_LOCK);
-        INISettingsDeclare();
-        ProgramState& ps = gProgramState();
-        ps.SettingsExtension = {QStringLiteral("VQF"), QStringLiteral("VQP"), QStringLiteral("VQT")};
-        ps.SettingsFolder[2] = dir.path();
-        ps.SettingsName[2] = QStringLiteral("PC-DMIS");
-        INISettingsLoad(2, true);
-        INIValueSet(36, QStringLiteral("D"), 2);
-        INIValueSet(36, QStringLiteral("X,Y,Z"), 3);
-        TMInitialize();
+        ImportBenchTemplate(dir.path());
         for (int r = 1; r <= kReports; ++r) {
             QString text = QStringLiteral("PART NAME  : BRACKET-100\r\nSER NUMBER : %1\r\n\r\n").arg(r);
             for (int f = 1; f <= kFeatures; ++f) {

@@ -16,7 +16,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QStringList>
+
+// The demo PC-DMIS reports shipped in data/, in name order.
+inline QStringList DemoPCDmisReports()
+{
+    QStringList files;
+    QDirIterator it(QString(VQ_DEMO_FILES) + "/PC-Dmis", {"*.txt"}, QDir::Files);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
 
 class ImportTest : public ::testing::Test {
 protected:

@@ -19,15 +19,7 @@ protected:
         INISettingsLoad(2, true);
         ASSERT_TRUE(TMInitialize());
     }
-    static QStringList demoReports()
-    {
-        QStringList files;
-        QDirIterator it(QString(VQ_DEMO_FILES) + "/PC-Dmis", {"*.txt"}, QDir::Files);
-        while (it.hasNext())
-            files << it.next();
-        files.sort();
-        return files;
-    }
+    static QStringList demoReports() { return DemoPCDmisReports(); }
     QString copyAs(const QString& source, const QString& name, const std::function<QByteArray(QByteArray)>& change)
     {
         const QString target = QDir(folder).filePath(name);

@@ -1,6 +1,7 @@
 // The import window around the per-file loop: it closes by itself after a clean import, and
 // stays open with the details of files that left report lines unread.
 #include "../corewidgets/WidgetTestSupport.h"
+#include "../import/ImportTestSupport.h"
 
 #include "DataMatrixGlobals.h"
 #include "basDataInterface.h"
@@ -38,15 +39,7 @@ protected:
         DISMIDGetNext(true);
         DIMXClear(false);
     }
-    QStringList demoReports() const
-    {
-        QStringList files;
-        QDirIterator it(QString(VQ_DEMO_FILES) + "/PC-Dmis", {"*.txt"}, QDir::Files);
-        while (it.hasNext())
-            files << it.next();
-        files.sort();
-        return files;
-    }
+    static QStringList demoReports() { return DemoPCDmisReports(); }
     // Imports the three demo reports through the import window.
     bool MCFilesAddRemoveTestImport()
     {
