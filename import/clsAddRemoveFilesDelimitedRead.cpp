@@ -403,7 +403,12 @@ bool clsAddRemoveFiles::AR_DSAddPCDmisCSV()
                         fromBalloon = true;
                     }
                 } else if (text.left(3).toUpper() == QLatin1String(".ME")) {
-                    meLine = text;
+                    // The fields follow the marker, as on the manual-entry lines of the text
+                    // reports.
+                    meLine = text.mid(3);
+                    if (meLine.startsWith(t.InfoDelimiters.TextUpper))
+                        meLine.remove(0, t.InfoDelimiters.TextUpper.size());
+                    meLine = meLine.trimmed();
                 }
                 if (!meLine.isEmpty()) {
                     AR_ParseMEAxis(meLine, fromBalloon);

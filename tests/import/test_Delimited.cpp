@@ -368,3 +368,60 @@ TEST_F(DelimitedTest, YachiyoRowsAreSamplesOfTheirOwn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DelimitedTest, OpenDmisCSVGathersConsecutiveRowsAndCutsTextToItsFirstCell)
+{
+    ASSERT_TRUE(load(29));
+    ASSERT_TRUE(engine.AR_DSAdd("AX,NOMINAL,+TOL,-TOL,MEAS\r\n"
+                                "Plane 1,,\r\n"
+                                "X,1,0.1,-0.1,1.01\r\n"
+                                "Y,2,0.1,-0.1,2.02\r\n"
+                                ",,,,\r\n"
+                                "Circle 2,top,\r\n"
+                                "D,5,0.1,-0.1,5.01\r\n"));
+    const auto fs = features();
+    ASSERT_EQ(fs.size(), 2u);
+    EXPECT_EQ(name(fs[0]), "Plane 1");
+    ASSERT_EQ(fs[0]->AxisCount(false), 2);
+    EXPECT_EQ(value(*axis(fs[0], 1)), "2.02");
+    EXPECT_EQ(name(fs[1]), "Circle 2");
+    EXPECT_TRUE(engine.Warnings().isEmpty()) << engine.Warnings().toStdString();
+}
+
+TEST_F(DelimitedTest, StatsExportItemsAndTheLinesItNeverReports)
+{
+    const QString report = "AX,NOMINAL,MEAS,ITEM\r\nX,1,1.01,DIM 12\r\n\r\nAX,NOMINAL,MEAS,ITEM\r\n\r\nY,2,2.02,dim13\r\n";
+    const struct { long type; bool warned; } cases[] = {{21, false}, {15, true}};
+    for (const auto& c : cases) {
+        engine.setStagedSample(nullptr);
+        clsAddRemoveFiles fresh;
+        fresh.setHeading("stats.csv");
+        ASSERT_TRUE(load(c.type, "[Main]\r\nMeas Head Markers=AX\r\n[Stats Export]\r\nCM2=ITEM\r\n[CSV]\r\nCM2=ITEM\r\n"));
+        ASSERT_TRUE(fresh.AR_DSAdd(report));
+        const auto fs = StagedFeatures(fresh);
+        ASSERT_EQ(fs.size(), 2u);
+        EXPECT_EQ(info(*axis(fs[0]), 30), c.type == 21 ? "12" : "DIM 12");
+        EXPECT_EQ(info(*axis(fs[1]), 30), c.type == 21 ? "13" : "dim13");
+        EXPECT_EQ(!fresh.Warnings().isEmpty(), c.warned) << c.type << fresh.Warnings().toStdString();
+    }
+}
+
+TEST_F(DelimitedTest, PCDmisCSVManualEntryRowBecomesAManualEntryFeature)
+{
+    ASSERT_TRUE(load(26));
+    ASSERT_TRUE(engine.AR_DSAdd("Dimension,Description,AX,NOMINAL,+TOL,-TOL,MEAS\r\n"
+                                "DIM1,Hole,X,10,0.1,-0.1,10.05\r\n"
+                                "\".ME,Slot width,10.0,0.1,0.2,10.02\"\r\n"));
+    const auto fs = features();
+    ASSERT_EQ(fs.size(), 2u);
+    const auto me = fs[1];
+    EXPECT_EQ(name(me), "CMM ME 1\r\nSlot width");
+    const auto a = axis(me);
+    EXPECT_EQ(info(*a, 2), "M.E.");
+    EXPECT_EQ(info(*a, 3), "10.0");
+    EXPECT_EQ(value(*a), "10.02");
+}
+
+} // namespace
