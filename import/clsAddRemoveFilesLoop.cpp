@@ -339,6 +339,13 @@ bool clsAddRemoveFiles::AR_MatrixMerge()
         if (!m_private)
             return false;
         const bool spec = gSpecState().SpecLoading;
+        // A loaded specification replaces the old one only now that the new one is read: a
+        // cancelled or failed load keeps the old specification and its name.
+        if (spec) {
+            DISXClear(false);
+            if (!FileAddList.isEmpty())
+                gSpecState().SpecName = QFileInfo(FileAddList.constFirst()).fileName();
+        }
         std::shared_ptr<clsDataMatrix>& target = spec ? gSpecMatrix : gDataMatrix;
         if (!target)
             target = std::make_shared<clsDataMatrix>();

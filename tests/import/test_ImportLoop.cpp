@@ -229,3 +229,35 @@ TEST_F(ImportLoopTest, AFileOfSeveralSamplesGivesOneSampleAChunk)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportLoopTest, ASpecificationIsReplacedOnlyWhenTheNewOneIsRead)
+{
+    gSpecState().SpecLoading = true;
+    gSpecState().SpecName = "old spec.txt";
+    INIValueSet(306, 1.0); // "Spec File Format": specifications as reports
+    auto old = std::make_shared<clsFeature>();
+    old->setFeatureInfo(0, "OLD");
+    bool select = false;
+    gSpecMatrix->FeatureAdd(old, false, true, false, select);
+
+    clsAddRemoveFiles cancelled;
+    cancelled.FileAddList = {demoReports()[0]};
+    cancelled.Progress = [&](long, long, const QString&) { cancelled.Cancel(); };
+    ASSERT_TRUE(cancelled.Run());
+    EXPECT_EQ(cancelled.ActionReturnEvent, 4);
+    EXPECT_EQ(gSpecMatrix->FeatureCount(), 1);
+    EXPECT_EQ(gSpecState().SpecName, "old spec.txt");
+
+    clsAddRemoveFiles loaded;
+    loaded.FileAddList = {demoReports()[1]};
+    ASSERT_TRUE(loaded.Run());
+    EXPECT_EQ(loaded.ActionReturnEvent, 11);
+    EXPECT_EQ(gSpecMatrix->FeatureCount(), 6);
+    EXPECT_EQ(gSpecState().SpecName, "Bracket-100 part 2.txt");
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 0) << "the data matrix is not touched";
+    gSpecState() = SpecState{};
+}
+
+} // namespace
