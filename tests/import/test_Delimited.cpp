@@ -4,6 +4,7 @@
 #include "ImportTestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <set>
@@ -422,6 +423,59 @@ TEST_F(DelimitedTest, PCDmisCSVManualEntryRowBecomesAManualEntryFeature)
     EXPECT_EQ(info(*a, 2), "M.E.");
     EXPECT_EQ(info(*a, 3), "10.0");
     EXPECT_EQ(value(*a), "10.02");
+}
+
+} // namespace
+
+namespace {
+
+// Through the import loop: files from disk, merged into the data matrix at the end.
+TEST_F(CalypsoFactoryTest, TwoTablesOfOnePlanImportAsTwoSamples)
+{
+    gProgramState().SettingsName[2] = "Calypso";
+    ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath("Calypso.VQT"),
+                                  vqtest::ReadFile(QString(VQ_FACTORY_TEMPLATES) + "/Calypso.VQT")));
+    INISettingsLoad(2, true);
+    ASSERT_TRUE(TMInitialize());
+    engine.FileAddList = {QStringLiteral(VQ_IMPORT_FIXTURES "/Gehaeuse_A12_chr.txt"),
+                          QStringLiteral(VQ_IMPORT_FIXTURES "/Gehaeuse_A12_second_chr.txt")};
+    ASSERT_TRUE(engine.Run());
+    EXPECT_EQ(engine.ActionReturnEvent, 11);
+    EXPECT_TRUE(engine.Warnings().isEmpty()) << engine.Warnings().toStdString();
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 2);
+    ASSERT_EQ(gDataMatrix->FeatureCount(), 30);
+    for (const QString& id : gDataMatrix->FeatureKeys()) {
+        const auto f = gDataMatrix->Feature(id);
+        ASSERT_EQ(f->AxisCount(false), 1);
+        EXPECT_EQ(f->Axis(f->AxisKeys().front())->ActualCount(), 2);
+    }
+    EXPECT_EQ(gDataMatrix->Sample("ID2")->FileInfo(1), "Gehaeuse_A12_second_chr.txt");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(DelimitedTest, LoopAddsTheRowSamplesAndTheSideBySideSamplesOfAFile)
+{
+    const struct { long type; const char* ini; const char* text; long samples; } cases[] = {
+        {8, "", "PART NUMBER,NOMINAL,+TOL,-TOL,DIA 1\r\nP-1,10,0.1,0.1,10.01\r\nP-2,10,0.1,0.1,9.99\r\n", 2},
+        {15, "[Main]\r\nMeas Head Markers=AX\r\n[CSV]\r\nHorizontal Actuals=1\r\n", "AX,NOMINAL,MEAS\r\nX,1,1.1,1.2,1.3\r\n", 3},
+    };
+    for (const auto& c : cases) {
+        DIMXClear(false);
+        DISMIDGetNext(true);
+        ASSERT_TRUE(load(c.type, c.ini));
+        const QString file = QDir(folder).filePath(QString("report%1.csv").arg(c.type));
+        ASSERT_TRUE(vqtest::WriteFile(file, c.text));
+        clsAddRemoveFiles loop;
+        loop.FileAddList = {file};
+        ASSERT_TRUE(loop.Run());
+        ASSERT_EQ(gDataMatrix->SampleCount(false), c.samples) << c.type;
+        const vq::Variant samples = gDataMatrix->SampleEnum(false);
+        for (const vq::Variant& s : samples.Array().Data())
+            EXPECT_EQ(gDataMatrix->Sample(s.ToString())->FileInfo(1), QFileInfo(file).fileName()) << c.type;
+        ASSERT_EQ(gDataMatrix->FeatureCount(), 1);
+        const auto f = gDataMatrix->Feature(gDataMatrix->FeatureKeys().front());
+        EXPECT_EQ(f->Axis(f->AxisKeys().front())->ActualCount(), c.samples) << c.type;
+    }
 }
 
 } // namespace
