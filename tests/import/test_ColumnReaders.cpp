@@ -133,6 +133,22 @@ TEST_F(ColumnReaderTest, CMMManagerProfileTableReadsItsPoints)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+TEST_F(ColumnReaderTest, VirtualDmisReadsAProfileTableAsABlockOfItsOwn)
+{
+    ASSERT_TRUE(load(5));
+    ASSERT_TRUE(read({"CIRCLE1   Mon 10:22:31 03,2024", kHeader, axisLine("X", "10.000", "10.01"), "",
+                      "PROFILE  +TOL 0.2  -TOL -0.1  DEV 0.05  OUT", "P1         1.0", "P2         1.0", "Bore 2",
+                      axisLine("Y", "20.000", "19.98")}));
+    const auto fs = features();
+    ASSERT_EQ(fs.size(), 3u);
+    EXPECT_EQ(fs[0]->FeatureInfo(2).ToString(), "CIRCLE1   Mon");
+    const QStringList profile = axisNames(fs[1]);
+    ASSERT_EQ(profile.size(), 3);
+    EXPECT_EQ(profile.front(), "Profile");
+    EXPECT_EQ(fs[2]->FeatureInfo(2).ToString(), "Bore 2");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(ColumnReaderTest, TutorSerialNumbersAndBlankLinesInsideABlock)
 {
     EXPECT_EQ(clsAddRemoveFiles::AR_ParseFeatureTutorSNRemove("#12 BORE 1"), "BORE 1");
