@@ -95,6 +95,8 @@ public:
     QStringList AR_FilesAddRemoveMsg() const;
     bool AR_MatrixMerge();
     long ImportedCount() const { return m_imported; }
+    // Prepared texts saved for diagnosis in this import ("Diag Save Input").
+    long DiagnosticDumpCount = 0;
     // How many samples beyond one the files of this import produced so far (multi-sample files).
     long ExtraSampleOffset = 0;
     long RemovedCount() const { return m_removed; }

@@ -166,6 +166,7 @@ bool clsAddRemoveFiles::AR_FilesAddRemove(bool removing)
             PrivateMatrix();
             m_languagePackLoaded = false;
             ExtraSampleOffset = 0;
+            DiagnosticDumpCount = 0;
         }
         // Workbooks become text files first; the list is counted again afterwards.
         if (!removing && !gSpecState().SpecLoading && TemplateSettings().ConvertExcel == 1 &&

@@ -4,9 +4,13 @@
 
 #include "ImportInternal.h"
 #include "RuntimeError.h"
+#include "basMisc.h"
+#include "basSettings.h"
 #include "basTemplate.h"
 #include "clsFeature.h"
 #include "clsSampleNew.h"
+
+#include <QDir>
 
 using ar::Label;
 
@@ -169,6 +173,14 @@ bool clsAddRemoveFiles::AR_DSAdd(const QString& text)
         if (m_text.isEmpty()) {
             AR_MsgWarning(QStringLiteral("File contains no data."));
             return false;
+        }
+        // "Diag Save Input": every prepared text is kept for diagnosis, the folder emptied
+        // before the first one of an import.
+        if (INIValueGet(326).ToDouble() == 1) {
+            const QString folder = QDir(MCPublicDataFolder()).filePath(QStringLiteral("Import"));
+            if (++DiagnosticDumpCount == 1)
+                MCFolderClean(folder);
+            MCStringSave(folder, QStringLiteral("File%1.txt").arg(DiagnosticDumpCount), m_text);
         }
         ReportStateReset();
         ExtraSampleIDs.clear();

@@ -261,3 +261,18 @@ TEST_F(ImportLoopTest, ASpecificationIsReplacedOnlyWhenTheNewOneIsRead)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportLoopTest, DiagnosisKeepsEveryPreparedText)
+{
+    INIValueSet(326, 1.0); // "Diag Save Input"
+    const QString dumps = QDir(MCPublicDataFolder()).filePath("Import");
+    ASSERT_TRUE(vqtest::WriteFile(QDir(dumps).filePath("File9.txt"), "from an earlier import"));
+    engine.FileAddList = demoReports();
+    ASSERT_TRUE(engine.Run());
+    EXPECT_EQ(QDir(dumps).entryList(QDir::Files), QStringList({"File1.txt", "File2.txt", "File3.txt"}));
+    EXPECT_TRUE(vqtest::ReadFile(QDir(dumps).filePath("File2.txt")).contains("SER NUMBER : 4712"));
+}
+
+} // namespace
