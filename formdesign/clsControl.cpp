@@ -59,9 +59,9 @@ QString CTRegionName(long region)
     return region >= 0 && region < kRegionCount ? QString::fromLatin1(names[region]) : QString();
 }
 
-QString clsControl::oneLine(const QString& text)
+QString clsControl::oneLine(const QString& value)
 {
-    QString out = text;
+    QString out = value;
     for (QChar& c : out)
         if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             c = QLatin1Char(' ');

@@ -58,8 +58,6 @@ namespace {
 
 QString label(const char* procedure) { return QStringLiteral("frmVelquor: ") + QLatin1String(procedure); }
 
-int px(double twips) { return static_cast<int>(std::lround(vq::TwipsToPixelsX(twips))); }
-
 // Test aid: the mean of the first characteristic of the opened file, read as the grid reads a
 // column statistic (through the statistics engine, else from the axis's cache), on stderr, so a
 // run of the built program shows whether the engine is wired in.

@@ -237,7 +237,7 @@ QStringList IniFile::SectionLines(const QString& section) const
 
 IniFile::Section& IniFile::addSection(const QString& name)
 {
-    m_sections.push_back(Section{trimBlanks(name).toString(), {}, {}});
+    m_sections.push_back(Section{trimBlanks(name).toString(), {}, {}, {}});
     invalidate();
     return m_sections.back();
 }

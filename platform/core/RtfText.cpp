@@ -123,7 +123,7 @@ private:
     // one decoder per code page, made on first use (nullptr when the code page is unknown).
     QStringDecoder* decoderFor(int codePage)
     {
-        if (codePage != m_decoderPage) {
+        if (!m_decoder || codePage != m_decoderPage) {
             m_decoderPage = codePage;
             m_decoder = std::make_unique<QStringDecoder>(codePageName(codePage).constData(),
                                                          QStringDecoder::Flag::Stateless);

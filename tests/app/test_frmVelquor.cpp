@@ -63,8 +63,8 @@ const char* const kMenuNames[] = {"mnuFile", "mnuEdit", "mnuView", "mnuSpecifica
 const char* const kToolbar[] = {
     "New|New Session||NewData=Clear Data|NewSpecification=Clear Specification File",
     "Open|Open Session|", "Save|Save Session|", "OpenSpec|Load Specification File|hidden",
-    "DrwImageWizard|Add Image or PDF to Verification Report|hidden|DrwImageWizardAddImagePDF=Add Image|"
-    "DrwImageWizardClearImages=Clear Images",
+    ("DrwImageWizard|Add Image or PDF to Verification Report|hidden|DrwImageWizardAddImagePDF=Add Image|"
+     "DrwImageWizardClearImages=Clear Images"),
     "PPAPWizard|Show PPAP Wizard|hidden", "PPAPItemCheck|Perform PPAP Item Check|",
     "PPAPVerification|Preview PPAP Verification Report|hidden", "Import|Import Measurement Data|",
     "Export|Export Reults to PDF|", "SummaryReport|Preview Summary Report|",
@@ -367,9 +367,10 @@ TEST_F(MainWindowTest, WindowWithASessionOpenLooksFinished)
         const QString file = it.next();
         const QString relative = QDir(VQ_SOURCE_DATA).relativeFilePath(file);
         ASSERT_TRUE(vqtest::WriteFile(inProg(relative), vqtest::ReadFile(file)));
-        if (relative.startsWith("Data/Default/"))
+        if (relative.startsWith("Data/Default/")) {
             ASSERT_TRUE(vqtest::WriteFile(inProg("Data/" + relative.mid(QString("Data/Default/").size())),
                                           vqtest::ReadFile(file)));
+        }
     }
     ASSERT_TRUE(vqtest::WriteFile(inProg("Data/Velquor.ini"),
                                   ("[Main]\r\nVersion ID=" + ECVersionText() + "\r\n").toLatin1()));

@@ -57,8 +57,9 @@ protected:
     void expectCompleteOrReported(const QByteArray& bytes, const std::string& what)
     {
         const Counts read = open(bytes);
-        if (shown.isEmpty())
+        if (shown.isEmpty()) {
             EXPECT_EQ(read, complete) << what << " opened short without a message";
+        }
         EXPECT_TRUE(errors.isEmpty()) << what << ": " << s(errors.join("\n"));
         errors.clear();
     }

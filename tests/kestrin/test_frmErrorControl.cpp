@@ -219,6 +219,7 @@ TEST_F(ErrorDialogTest, LongTextsFitTheirLabels)
     probe(kestrin::dkRemovable, "/media/" + QString(40, 's'), true);
     for (const auto& [number, info] : {std::pair{76L, path}, std::pair{71L, QString("/media/stick/r.txt")}}) {
         SCOPED_TRACE(number);
+        const long shownNumber = number; // clang 14 cannot capture a structured binding in a lambda
         frmErrorControl::SetModalHook([&](frmErrorControl& dialog) {
             for (const QLabel* label : {dialog.lblMsg(), dialog.lblAdditionalInfo()}) {
                 const QStringList lines = label->text().split('\n');
@@ -227,7 +228,7 @@ TEST_F(ErrorDialogTest, LongTextsFitTheirLabels)
                     EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
                 EXPECT_LE(label->geometry().right(), dialog.width());
             }
-            if (number == 76) {
+            if (shownNumber == 76) {
                 const QString shown = dialog.lblAdditionalInfo()->text().remove('\n');
                 EXPECT_TRUE(shown.startsWith("/srv/inspection/"));
                 EXPECT_TRUE(shown.endsWith("/part-17.txt"));

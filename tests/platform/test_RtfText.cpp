@@ -15,6 +15,7 @@ TEST(RtfText, PlainTextOfDocuments)
         {"{\\rtf1 \\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80", "negative units form a surrogate pair"},
         {"{\\rtf1\\ansi\\ansicpg1251 \\'c0\\'e1}", "Аб", "\\ansicpg sets the code page"},
         {"{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0}", "中", "double-byte code page"},
+        {"{\\rtf1\\ansicpg \\'e9}", "é", "a code page without a number reads as Windows-1252"},
         {"{\\rtf1 a\\par b\\line c\\tab d}", "a\r\nb\r\nc\td", "line breaks and tabs"},
         {"{\\rtf1 a\\\\b\\{c\\}}", "a\\b{c}", "escaped backslash and braces"},
         {"{\\rtf1 x\\~y\\_z}", "x\xC2\xA0y-z", "no-break space and hyphen"},

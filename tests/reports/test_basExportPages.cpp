@@ -25,7 +25,8 @@ protected:
                                                               {"Name3", "[None]"}, {"Name4", "[None]"}, {"Name5", ""},
                                                               {"Name6", "[None]"}};
         for (const auto& [key, value] : more) {
-            auto same = std::find_if(names.begin(), names.end(), [&](const auto& n) { return QString(n.first) == key; });
+            const QString wanted(key); // clang 14 cannot capture a structured binding in a lambda
+            auto same = std::find_if(names.begin(), names.end(), [&](const auto& n) { return QString(n.first) == wanted; });
             if (same != names.end())
                 same->second = value;
             else

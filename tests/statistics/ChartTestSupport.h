@@ -150,9 +150,7 @@ protected:
         ps.StatDecimalFormat = "0.000";
         ps.SigmaDecimalFormat = "0.0000";
         ps.DecimalPlacesFormat = true;
-        vq::SetErrorSink([this](long n, const QString& d, const QString& l) {
-            errors << QString("%1|%2|%3").arg(l).arg(n).arg(d);
-        });
+        vqtest::ErrorSinkRecord(errors);
         DIMXClear(false);
         DISXClear(false);
         STColumnStatResetData();
