@@ -26,6 +26,7 @@ class clsSampleNew;
 namespace pugi {
 class xml_document;
 }
+struct ColumnBlock;
 
 // Line kinds of the report line engine.
 enum enLineType : long {
@@ -191,6 +192,36 @@ public:
     bool AR_ParseYachiyoCSVFeatures(const QStringList& headerCells, const QStringList& rowCells);
     QString CurrentPath;
     long YachiyoImported = 0;
+    // ---- column-aligned text readers ------------------------------------------------------------
+    // MCosmos in its one-line layout; the rules of its text lines are shared by the readers below.
+    bool AR_DSAddMCosmosType1();
+    bool AR_LineIsMCosmosAxisSD(const QString& line) const;
+    bool AR_ParseAxisMCosmosSD(const QString& line, clsFeature& feature);
+    bool AR_ParseAxisMCosmosMeasID(const QString& line, clsFeature& feature, QString& id);
+    // MCosmos in its element layouts (an element line, an axis-name line, perhaps a "Z" line).
+    bool AR_DSAddMCosmosType2and3();
+    bool AR_LineIsAxisMComosType2and3(const QString& line, long& axisKind, long& axisIndex, long cursor) const;
+    bool AR_ParseAxisMCosmos2and3(const QString& line, clsFeature& feature, long axisKind, long axisIndex);
+    bool AR_DSAddTarus();
+    bool AR_LineIsAxisTarus(const QString& line) const;
+    bool AR_ParseFeatureTarus(const QString& line, clsFeature& feature, long& axisKind, long& axisIndex);
+    bool AR_ParseAxisTarus(const QString& line, clsFeature& feature, long axisKind, long axisIndex);
+    bool AR_DSAddGeomeasure();
+    bool AR_LineIsAxisGeomeasure(const QString& line) const;
+    bool AR_LineIsGeoMeasAxisVariable(const QString& line, long& length) const;
+    bool AR_ParseMeasHeaderGeomeasure(QString& line, clsFeature& feature);
+    bool AR_ParseAxisGeoMeasure(const QString& line, clsFeature& feature);
+    bool AR_ParseAxisGeoMeasureVariable(const QString& line, clsFeature& feature, long length);
+    bool AR_DSAddLKDmis();
+    bool AR_ParseAxisLKDmisHD(const QString& line, clsFeature& feature);
+    bool AR_ParseAxisLKDmisDatumBonus(const QString& line, clsFeature& feature);
+    bool AR_DSAddMetrosoftQuartis();
+    bool AR_LineIsAxisMetrosoftQuartis(const QString& line, long axisKind, long axisIndex) const;
+    bool AR_LineIsAxisMetrosoftQuartisType(clsFeature& feature, const QString& line, long& axisKind, long& axisIndex,
+                                           QString& item) const;
+    bool AR_DSAddOpenDmis();
+    bool AR_DSAddPolyWorks();
+    bool AR_LineIsAxisPolyworks(const QString& line, long& axisKind, long& axisIndex) const;
 
     // ---- XML readers -----------------------------------------------------------------------
     // The reader kind of the XML road for the file about to be read: -1 specification XML, 17
@@ -301,6 +332,21 @@ private:
     bool textLineParse(const QString& line, clsFeature& feature, bool isCharacteristic);
     bool stagedSampleAdd(const QString& path);
     void axisFinish(const std::shared_ptr<clsAxis>& axis, clsFeature& feature, const QString& sampleID);
+
+    // Shared by the column-aligned readers: the text-line table, a block closed without axes,
+    // and the start of the next block.
+    long columnTextLine(const QString& line, ColumnBlock& block, bool charCR, bool dateStamps);
+    void columnBlockClose(ColumnBlock& block, const QString& previousID);
+    void columnBlockReset(ColumnBlock& block);
+    // Window fields of the readers' own line tests (filled while a line is classified).
+    struct ElementLines {
+        long Consumed = -1;          // cursor of the last line the element test read, -1 none
+        QString ValueLine, ThirdLine;
+        void Clear() { *this = ElementLines{}; }
+    };
+    mutable ElementLines m_element;
+    long m_quartisKind = 0, m_quartisIndex = -1;
+    long m_quartisTypeColumn = -1, m_quartisItemColumn = -1;
 
     QString m_text;
     QString m_heading;

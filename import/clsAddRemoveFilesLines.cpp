@@ -289,11 +289,32 @@ bool clsAddRemoveFiles::AR_LineIsMeasHeader(const QString& line) const
 
 bool clsAddRemoveFiles::AR_LineIsAxis(const QString& line, long& axisKind, long& axisIndex, long cursor) const
 {
-    Q_UNUSED(cursor);
     return vq::Trap(Label("AR_LineIsAxis"), false, [&] {
         if (line.trimmed().isEmpty())
             return false;
-        const QString l = TemplateSettings().AxesTrimLine == 1 ? line.trimmed() : line;
+        const TemplateSettingsRecord& t = TemplateSettings();
+        // The readers with an axis-line test of their own.
+        switch (t.SoftwareType) {
+        case 1:
+            return AR_LineIsAxisGeomeasure(line);
+        case 3:
+            if (t.MCosmosOutputFormat != 0)
+                return AR_LineIsAxisMComosType2and3(line, axisKind, axisIndex, cursor);
+            break;
+        case 10:
+            return AR_LineIsAxisTarus(line);
+        case 22:
+            return AR_LineIsAxisPolyworks(line, axisKind, axisIndex);
+        case 24:
+            if (!AR_LineIsAxisMetrosoftQuartis(line, m_quartisKind, m_quartisIndex))
+                return false;
+            axisKind = m_quartisKind;
+            axisIndex = m_quartisIndex;
+            return true;
+        default:
+            break;
+        }
+        const QString l = t.AxesTrimLine == 1 ? line.trimmed() : line;
         return isAxisUpper(l.toUpper(), axisKind, axisIndex);
     });
 }

@@ -219,6 +219,20 @@ bool clsAddRemoveFiles::AR_DSAdd(const QString& text)
             return AR_DSAddPCDmisCSV();
         case 29:
             return AR_DSAddOpenDmisCSV();
+        case 1:
+            return AR_DSAddGeomeasure();
+        case 3:
+            return TemplateSettings().MCosmosOutputFormat == 0 ? AR_DSAddMCosmosType1() : AR_DSAddMCosmosType2and3();
+        case 10:
+            return AR_DSAddTarus();
+        case 12:
+            return AR_DSAddLKDmis();
+        case 14:
+            return AR_DSAddOpenDmis();
+        case 22:
+            return AR_DSAddPolyWorks();
+        case 24:
+            return AR_DSAddMetrosoftQuartis();
         default:
             // The other readers come with their own report formats.
             vq::Raise(vq::errInvalidCall, QStringLiteral("No reader for software type ") +

@@ -1,0 +1,410 @@
+// The MCosmos reader in its one-line layout (a characteristic is an axis line, perhaps followed by
+// a second data line under the column ranges), and the handling of text lines that every
+// column-aligned reader shares.
+#include "clsAddRemoveFiles.h"
+
+#include "ColumnBlock.h"
+#include "DataNumber.h"
+#include "RuntimeError.h"
+#include "basDataInterface.h"
+#include "basDataInterfaceGDT.h"
+#include "basDataInterfaceMerge.h"
+#include "basTemplate.h"
+#include "clsActual.h"
+#include "clsAxis.h"
+#include "clsSampleNew.h"
+
+#include <algorithm>
+#include <cmath>
+
+using ar::Label;
+
+namespace {
+
+// The words of a line: split at single blanks, empty words dropped.
+QStringList words(const QString& line) { return line.split(u' ', Qt::SkipEmptyParts); }
+
+bool isNumber(const QString& text)
+{
+    double v = 0;
+    return ar::ReportNumber(text, v);
+}
+
+// A tolerance without its sign.
+QString unsignedText(const QString& word)
+{
+    const vq::Variant v = DIDTValueFormat(vq::Variant(word.trimmed()), false, true);
+    return v.IsEmpty() ? word.trimmed() : v.ToString();
+}
+
+std::shared_ptr<clsActual> actualFor(clsAxis& axis, const QString& sampleID)
+{
+    if (!axis.ActualExists(sampleID))
+        axis.ActualAdd(std::make_shared<clsActual>(), sampleID, false);
+    return axis.Actual(sampleID);
+}
+
+std::shared_ptr<clsAxis> lastAxis(const clsFeature& feature)
+{
+    const QStringList keys = feature.AxisKeys();
+    return keys.isEmpty() ? nullptr : feature.Axis(keys.back());
+}
+
+} // namespace
+
+// ---- shared by the column-aligned readers -------------------------------------------------------
+
+long clsAddRemoveFiles::columnTextLine(const QString& line, ColumnBlock& block, bool charCR, bool dateStamps)
+{
+    QString text = line;
+    long textKind = AR_LineTypeText(text, true);
+    QString items = text;
+    long balloon = 0;
+    if (textKind == TL_Characteristic || textKind == TL_Feature) {
+        balloon = AR_LineBPItemType(items, true);
+        if (balloon == 1)
+            AR_ParseBPItem(items, *block.feature, textKind, false);
+        else if (balloon == 2)
+            textKind = TL_MEAxis;
+    }
+    if (dateStamps && (textKind == TL_Characteristic || textKind == TL_Feature))
+        text = AR_ParseFeatureVDDateTimeRemove(text);
+    switch (textKind) {
+    case TL_Characteristic:
+        if (charCR && block.featureText && TemplateSettings().FeatNameRemoveCR == 1 &&
+            AR_ParseFeaturePCDCharCR(text, *block.feature))
+            break;
+        if (block.feature->FeatureInfo(12).ToDouble() == 0) {
+            CharacteristicGDT.Clear();
+            MeasureMaxPendingBonus[0] = 0;
+            BalloonMemory.clear();
+            if (balloon == 1)
+                AR_ParseBPItem(items, *block.feature, TL_Characteristic, true);
+        }
+        AR_ParseCharacteristic(text, *block.feature);
+        block.characteristic = true;
+        break;
+    case TL_Feature:
+        AR_ParseFeature(text, *block.feature);
+        block.featureText = true;
+        break;
+    case TL_MEAxis:
+        AR_ParseMEAxis(balloon == 2 ? items : text, balloon == 2);
+        break;
+    case TL_SectionTitle:
+        AR_ParseSectionTitle(text);
+        block.section = true;
+        break;
+    case TL_SectionNote:
+        AR_ParseSectionNote(text);
+        block.section = true;
+        break;
+    case TL_Note:
+        AR_ParseNote(text);
+        break;
+    default:
+        break;
+    }
+    return textKind;
+}
+
+void clsAddRemoveFiles::columnBlockClose(ColumnBlock& block, const QString& previousID)
+{
+    if (block.section && !previousID.isEmpty())
+        if (const std::shared_ptr<clsFeature> previous = StagedSample()->Feature(previousID))
+            AR_SectionTNAdd(*previous);
+    if (!block.gathered.trimmed().isEmpty())
+        AR_MsgWarning(block.gathered);
+}
+
+void clsAddRemoveFiles::columnBlockReset(ColumnBlock& block)
+{
+    FeatureGDT.Clear();
+    MeasureMaxPendingBonus[1] = 0;
+    PCDPendingType = 0;
+    block = ColumnBlock{};
+}
+
+// ---- MCosmos, one-line layout -------------------------------------------------------------------------
+
+bool clsAddRemoveFiles::AR_LineIsMCosmosAxisSD(const QString& line) const
+{
+    return vq::Trap(Label("AR_LineIsMCosmosAxisSD"), false, [&] {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u'['))
+            return false;
+        if (DIDTValueNumericDegress(vq::Variant(trimmed)))
+            return true;
+        const TemplateColumnMap& map = TemplateSettings().ColumnMap;
+        qsizetype i = 0;
+        while (i < line.size()) {
+            if (line.at(i) == u' ') {
+                ++i;
+                continue;
+            }
+            qsizetype end = line.indexOf(u' ', i);
+            if (end < 0)
+                end = line.size();
+            const long column = static_cast<long>(i) + 1;
+            const long header = map.Item(column + 2);
+            if (!isNumber(line.mid(i, end - i)) && header > 0)
+                return false;
+            i = end;
+        }
+        return true;
+    });
+}
+
+bool clsAddRemoveFiles::AR_ParseAxisMCosmosSD(const QString& line, clsFeature& feature)
+{
+    return vq::Trap(Label("AR_ParseAxisMCosmosSD"), false, [&] {
+        const std::shared_ptr<clsAxis> axis = lastAxis(feature);
+        if (!axis)
+            return false;
+        const QString sampleID = StagedSample()->SampleID();
+        const std::shared_ptr<clsAxis> basic2 =
+            MCosmosBasicAxisIDs.size() >= 2 ? feature.Axis(MCosmosBasicAxisIDs.at(1)) : nullptr;
+        const TemplateColumnMap& map = TemplateSettings().ColumnMap;
+        const bool wholeNumber = DIDTValueNumericDegress(vq::Variant(line.trimmed()));
+        qsizetype i = 0;
+        while (i < line.size()) {
+            if (line.at(i) == u' ') {
+                ++i;
+                continue;
+            }
+            qsizetype end = line.indexOf(u' ', i);
+            if (end < 0)
+                end = line.size();
+            const QString word = line.mid(i, end - i);
+            long header = -1;
+            for (qsizetype p = i; p < end && header < 0; ++p) {
+                const long column = static_cast<long>(p) + 1;
+                const long first = map.Item(column);
+                if (basic2 && (first == 1 || first == 4)) {
+                    header = first;
+                } else if (column == 1 && wholeNumber) {
+                    axis->setAxisInfo(5, unsignedText(line));
+                    break;
+                } else if (map.Exists(-column)) {
+                    header = map.Item(-column);
+                }
+            }
+            i = end;
+            switch (header) {
+            case 3:
+                axis->setAxisInfo(5, unsignedText(word));
+                break;
+            case 1:
+                if (basic2) {
+                    basic2->setAxisInfo(3, word);
+                    axis->setAxisInfo(3, QString());
+                } else {
+                    axis->setAxisInfo(3, word);
+                }
+                break;
+            case 0:
+                axis->setAxisInfo(2, word);
+                break;
+            case 2:
+                axis->setAxisInfo(4, word);
+                break;
+            case 4:
+                actualFor(basic2 ? *basic2 : *axis, sampleID)->setActualInfo(0, word);
+                break;
+            default:
+                break;
+            }
+        }
+        double plus = 0, minus = 0;
+        if (!ar::IsBlank(axis->AxisInfo(5)) && axis->AxisInfo(27).ToBool()) {
+            const std::shared_ptr<clsActual> actual = actualFor(*axis, sampleID);
+            if (ar::ReportNumber(axis->AxisInfo(4).ToString(), plus) &&
+                ar::ReportNumber(axis->AxisInfo(5).ToString(), minus) && plus > minus &&
+                ar::IsBlank(actual->ActualInfo(3))) {
+                actual->setActualInfo(3, std::round((plus - minus) * 1e12) / 1e12);
+                axis->setAxisInfo(6, axis->AxisInfo(6).ToDouble() + 1);
+                axis->setAxisInfo(4, axis->AxisInfo(5));
+            }
+            axis->setAxisInfo(5, vq::Variant());
+        }
+        return true;
+    });
+}
+
+bool clsAddRemoveFiles::AR_ParseAxisMCosmosMeasID(const QString& line, clsFeature& feature, QString& id)
+{
+    return vq::Trap(Label("AR_ParseAxisMCosmosMeasID"), false, [&] {
+        QStringList w = words(line);
+        id.clear();
+        if (!w.isEmpty() && isNumber(w[0]))
+            id = w[0];
+        if (w.size() >= 2 && (w[1].toUpper() == QLatin1String("RESULT") || w[1].toUpper() == QLatin1String("VARIABLE")))
+            w[1] = w[0];
+        if (w.size() >= 2 && w[1].size() > 1 && (w[1].at(0) == u'N' || w[1].at(0) == u'n') && isNumber(w[1].mid(1)))
+            id += (id.isEmpty() ? QString() : QStringLiteral(" ")) + w[1];
+        if (id.isEmpty())
+            return false;
+        AR_ParseFeature(id, feature);
+        return true;
+    });
+}
+
+namespace {
+
+// A variable line ("name N.. = value ]"): rewritten so that its value stands one column after
+// the first measured-value column and the name reads "<word> Variable".
+QString variableLine(const QString& line)
+{
+    const qsizetype n = line.toUpper().indexOf(u'N');
+    const QStringList w = words(line);
+    if (w.isEmpty())
+        return line;
+    QString text = line.left(n) + w.first() + QStringLiteral(" Variable");
+    long measColumn = 0;
+    const TemplateColumnMap& map = TemplateSettings().ColumnMap;
+    for (long c = 0; c <= 80 && measColumn == 0; ++c)
+        if (map.Item(c) == 4)
+            measColumn = c;
+    while (text.size() < measColumn - 1)
+        text += u' ';
+    return text + u' ' + w.last();
+}
+
+} // namespace
+
+bool clsAddRemoveFiles::AR_DSAddMCosmosType1()
+{
+    return vq::Trap(Label("AR_DSAddMCosmosType1"), false, [&] {
+        const TemplateSettingsRecord& t = TemplateSettings();
+        if (t.CMHeaderRangeUse == 1)
+            AR_ParseMeasHeader(QString(), true);
+        const long start = AR_DSTPGetInfo();
+        if (start == 0)
+            return false;
+        const QString sampleID = StagedSample()->SampleID();
+        const bool axisAsFeat = t.MCosmosAxisAsFeat == 1;
+
+        ColumnBlock block;
+        bool awaitingFinish = false, afterSecondLine = false, afterPTComp = false;
+        long previousKind = LT_None;
+        QString previousID, measID, previousMeasID;
+
+        const auto finishLast = [&] {
+            awaitingFinish = false;
+            const std::shared_ptr<clsAxis> axis = lastAxis(*block.feature);
+            if (!axis)
+                return;
+            AR_ParseAxisNomAsPTol(*axis);
+            AR_ParseAxisDevAsMeas(*axis, sampleID);
+            AR_ParseAxisUnilateralasZero(*axis, axis->AxisInfo(2).ToString());
+            AR_ParseAxisGDTInfo(*axis, false);
+            DIAXParseProfile(*block.feature, *axis, sampleID, axis->AxisInfo(2).ToString());
+            AR_ParseAxisGDTBonus(*axis, sampleID);
+            AR_ParseAxisNomAsEmpty(*axis);
+            DIACTSetMMMeasWC(axis, sampleID);
+            axis->setAxisInfo(0, DIAXMatchIDCreate(axis));
+        };
+
+        long cursor = start;
+        QString line = AR_LineCurrent(cursor);
+        bool last = false;
+        while (!last) {
+            long axisKind = 0, axisIndex = -1;
+            long kind = LT_EOFMarker;
+            if (cursor > 0)
+                kind = AR_LineType(line, false, axisKind, axisIndex, cursor);
+            if (afterPTComp) {
+                afterPTComp = false;
+                previousKind = LT_Axis;
+            }
+            if (kind == LT_Text && line.contains(u'=') && line.contains(u']') && line.toUpper().contains(u'N')) {
+                line = variableLine(line);
+                axisKind = 0;
+                axisIndex = -1;
+                kind = AR_LineType(line, false, axisKind, axisIndex, cursor);
+            }
+            bool secondLine = false;
+            if (kind == LT_Axis) {
+                const TemplateList& names = t.AxesList[static_cast<std::size_t>(std::clamp(axisKind, 0L, 18L))].Names;
+                const QString name = axisIndex >= 0 && axisIndex <= names.Upper
+                                         ? names.Items[static_cast<std::size_t>(axisIndex)].TextUpper
+                                         : QString();
+                if (name == QLatin1String("PT_COMP.")) {
+                    kind = LT_SkipLine;
+                    afterPTComp = true;
+                } else {
+                    block.closePending = afterSecondLine || previousKind == LT_Axis;
+                }
+            } else if (kind == LT_EOFMarker) {
+                last = true;
+                block.closePending = true;
+            } else if (kind == LT_FeatureDivider) {
+                if (line.trimmed().isEmpty() && (block.characteristic || block.featureText) && !block.hasAxes)
+                    kind = LT_BlankLine;
+                else if (axisAsFeat)
+                    block.closePending = true;
+            } else if (kind == LT_Text && block.hasAxes && !block.closePending) {
+                if (AR_LineIsMCosmosAxisSD(line))
+                    secondLine = true;
+                else
+                    block.closePending = true;
+            }
+            if (awaitingFinish && !secondLine)
+                finishLast();
+            const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
+            if (!ignored && block.closePending) {
+                if (block.hasAxes) {
+                    if (!axisAsFeat && !previousID.isEmpty() && !measID.isEmpty() && measID == previousMeasID) {
+                        AR_DSFeatureAddPrevious(*block.feature, previousID);
+                    } else {
+                        previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+                        previousMeasID = measID;
+                    }
+                } else {
+                    columnBlockClose(block, previousID);
+                }
+                columnBlockReset(block);
+                afterSecondLine = false;
+            }
+
+            bool gather = !last && kind != LT_SkipLine && kind != LT_StripChars;
+            if (kind == LT_Axis) {
+                if (MCosmosBasicAxisIDs.size() >= 2)
+                    MCosmosBasicAxisIDs[1].clear();
+                AR_ParseAxisSL(line, *block.feature, axisKind, axisIndex, QString());
+                if (t.MCosmosMeasIDInFeat == 1) {
+                    QString id;
+                    AR_ParseAxisMCosmosMeasID(line, *block.feature, id);
+                    measID = id.toUpper();
+                }
+                block.hasAxes = true;
+                awaitingFinish = true;
+            } else if (secondLine) {
+                AR_ParseAxisMCosmosSD(line, *block.feature);
+                if (MCosmosBasicAxisIDs.size() >= 3) {
+                    if (const std::shared_ptr<clsAxis> basic2 = block.feature->Axis(MCosmosBasicAxisIDs.at(1))) {
+                        if (ar::IsBlank(basic2->AxisInfo(3)))
+                            block.feature->AxisRemove(MCosmosBasicAxisIDs.at(1));
+                        else
+                            basic2->setAxisInfo(0, DIAXMatchIDCreate(basic2));
+                    }
+                    if (block.feature->AxisExists(MCosmosBasicAxisIDs.at(2)))
+                        block.feature->AxisRemove(MCosmosBasicAxisIDs.at(2));
+                }
+                finishLast();
+                afterSecondLine = true;
+                block.closePending = true;
+            } else if (kind == LT_Text) {
+                const long textKind = columnTextLine(line, block, false, false);
+                if (textKind == TL_MEAxis || textKind == TL_Note)
+                    gather = false;
+            }
+            if (gather)
+                block.gather(line);
+            previousKind = secondLine ? LT_None : kind;
+            if (!last)
+                line = AR_LineDown(cursor);
+        }
+        return true;
+    });
+}

@@ -1,0 +1,163 @@
+// The Open DMIS reader: column-aligned reports with a bonus written after the BONUS header text
+// up to a "]", "Eval Feat" lines that name the evaluated feature, numeric continuation lines,
+// and features of one name appended to one another.
+#include "clsAddRemoveFiles.h"
+
+#include "ColumnBlock.h"
+#include "RuntimeError.h"
+#include "basTemplate.h"
+#include "clsSampleNew.h"
+
+using ar::Label;
+
+namespace {
+
+bool isNumber(const QString& text)
+{
+    double v = 0;
+    return ar::ReportNumber(text, v);
+}
+
+QString rightTrimmed(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+// The line cut before the bonus text, trimmed, without a trailing "[".
+QString beforeBonus(const QString& line, qsizetype at)
+{
+    QString head = line.left(at).trimmed();
+    if (head.endsWith(u'['))
+        head.chop(1);
+    return head.trimmed();
+}
+
+} // namespace
+
+bool clsAddRemoveFiles::AR_DSAddOpenDmis()
+{
+    return vq::Trap(Label("AR_DSAddOpenDmis"), false, [&] {
+        const TemplateSettingsRecord& t = TemplateSettings();
+        const bool ranges = t.CMHeaderRangeUse == 1;
+        if (ranges)
+            AR_ParseMeasHeader(QString(), true);
+        const long start = AR_DSTPGetInfo();
+        if (start == 0)
+            return false;
+        const QString& bonusWord = t.MeasurementHeaders[5].TextUpper;
+        const bool stamps = t.VirtualDmisRemoveTimeDateStamps == 1;
+
+        ColumnBlock block;
+        QString previousID, bonus, previousName;
+        bool carried = false, continuation = false, first = true;
+        long cursor = start;
+        QString line = AR_LineCurrent(cursor);
+        bool last = false;
+        while (!last) {
+            long axisKind = 0, axisIndex = -1;
+            long kind = cursor > 0 ? AR_LineType(line, false, axisKind, axisIndex, cursor) : static_cast<long>(LT_EOFMarker);
+            // Without a column map an axis line has nothing to be read by: it is a line for the
+            // warning text, not an axis without values.
+            if (kind == LT_Axis && TemplateSettings().ColumnMap.Count() == 0)
+                kind = LT_Text;
+            if (kind == LT_Axis) {
+                const QString upper = line.toUpper();
+                if (upper.contains(QLatin1String("EVAL FEAT")))
+                    kind = LT_Text;
+                const qsizetype at = bonusWord.isEmpty() ? -1 : upper.indexOf(bonusWord);
+                if (at >= 0) {
+                    const QString after = line.mid(at + bonusWord.size());
+                    const qsizetype close = after.indexOf(u']');
+                    bonus = (close < 0 ? after : after.left(close)).trimmed();
+                    const QString tail = close < 0 ? QString() : rightTrimmed(after.mid(close + 1));
+                    line = beforeBonus(line, at) + tail;
+                    carried = false;
+                } else if (!carried) {
+                    bonus.clear();
+                } else {
+                    carried = false;
+                }
+                const qsizetype eval = line.indexOf(QLatin1String("Eval Feat ="));
+                if (eval >= 0)
+                    line = line.mid(eval + 11).trimmed();
+                continuation = true;
+            } else if (kind == LT_Text) {
+                const qsizetype at = bonusWord.isEmpty() ? -1 : line.toUpper().indexOf(bonusWord);
+                if (at >= 0) {
+                    const QString after = line.mid(at + bonusWord.size());
+                    const qsizetype close = after.indexOf(u']');
+                    bonus = (close < 0 ? after : after.left(close)).trimmed();
+                    carried = close >= 0;
+                    line = beforeBonus(line, at);
+                }
+                const QStringList w = line.split(u' ', Qt::SkipEmptyParts);
+                if (continuation && !w.isEmpty() && isNumber(w.first()))
+                    kind = LT_Axis;
+            }
+
+            if (kind == LT_Axis) {
+                block.closePending = false;
+            } else if (kind == LT_MeasHeader || kind == LT_Text) {
+                if (kind == LT_MeasHeader && !ranges)
+                    AR_ParseMeasHeader(line, false);
+                if (block.hasAxes)
+                    block.closePending = true;
+            } else if (kind == LT_FeatureDivider) {
+                if (block.hasAxes || !(block.characteristic || block.featureText) || !line.trimmed().isEmpty())
+                    block.closePending = true;
+                else
+                    kind = LT_BlankLine;
+            } else if (kind == LT_EOFMarker) {
+                block.closePending = true;
+                last = true;
+            }
+            const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
+            if (!ignored && block.closePending) {
+                if (block.hasAxes) {
+                    QString name = block.feature->FeatureInfo(2).ToString();
+                    if (block.feature->FeatureInfo(3).ToDouble() > 1)
+                        name = name.split(ar::kCrLf).last();
+                    const std::shared_ptr<clsFeature> previous =
+                        previousID.isEmpty() ? nullptr : StagedSample()->Feature(previousID);
+                    const QString characteristic = block.feature->FeatureInfo(11).ToString();
+                    // A feature of the same name with another characteristic is a feature of its
+                    // own: its axes are kept, not dropped.
+                    if (!first && name == previousName && previous &&
+                        (characteristic.isEmpty() || characteristic == previous->FeatureInfo(11).ToString())) {
+                        AR_DSFeatureAdd(block.feature, previousID, block.characteristic, true);
+                    } else {
+                        previousName = name;
+                        previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+                    }
+                    first = false;
+                } else {
+                    columnBlockClose(block, previousID);
+                }
+                columnBlockReset(block);
+                continuation = false;
+            }
+
+            bool gather = !last && kind != LT_StripChars;
+            if (kind == LT_Axis) {
+                AR_ParseAxisSL(line, *block.feature, axisKind, axisIndex, bonus);
+                block.hasAxes = true;
+                block.closePending = true;
+            } else if (kind == LT_Text) {
+                QString text = line;
+                while (!text.isEmpty() && text.at(0).isSpace())
+                    text.remove(0, 1);
+                const long textKind = columnTextLine(text, block, false, stamps);
+                if (textKind == TL_MEAxis || textKind == TL_Note)
+                    gather = false;
+            }
+            if (gather)
+                block.gather(line);
+            if (!last)
+                line = AR_LineDown(cursor);
+        }
+        return true;
+    });
+}

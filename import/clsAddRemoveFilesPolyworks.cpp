@@ -1,0 +1,114 @@
+// The Polyworks reader: column-aligned reports whose columns are at least two blanks apart; each
+// characteristic line carries its own feature name, tolerance-zone size and item number, and
+// consecutive lines of one feature are joined.
+#include "clsAddRemoveFiles.h"
+
+#include "ColumnBlock.h"
+#include "RuntimeError.h"
+#include "basTemplate.h"
+#include "clsSampleNew.h"
+
+using ar::Label;
+
+bool clsAddRemoveFiles::AR_LineIsAxisPolyworks(const QString& line, long& axisKind, long& axisIndex) const
+{
+    return vq::Trap(Label("AR_LineIsAxisPolyworks"), false, [&] {
+        const TemplateSettingsRecord& t = TemplateSettings();
+        if (line.trimmed().isEmpty())
+            return false;
+        const QString upper = (t.AxesTrimLine == 1 ? line.trimmed() : line).toUpper();
+        const TemplateList& post = t.AxesPostDeliminator;
+        for (long k = 1; k <= 18; ++k) {
+            const TemplateList& names = t.AxesList[static_cast<std::size_t>(k)].Names;
+            for (long i = 0; i <= names.Upper; ++i) {
+                const QString& label = names.Items[static_cast<std::size_t>(i)].TextUpper;
+                if (label.isEmpty())
+                    continue;
+                const qsizetype at = upper.indexOf(QLatin1String("  ") + label);
+                const QStringView candidate = at >= 0 ? QStringView(upper).mid(at + 2) : QStringView(upper);
+                if (!candidate.startsWith(label))
+                    continue;
+                bool postOk = post.Upper < 0;
+                for (long p = 0; p <= post.Upper && !postOk; ++p)
+                    postOk = candidate.mid(label.size()).startsWith(post.Items[static_cast<std::size_t>(p)].TextUpper);
+                if (!postOk)
+                    continue;
+                axisKind = k;
+                axisIndex = i;
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+bool clsAddRemoveFiles::AR_DSAddPolyWorks()
+{
+    return vq::Trap(Label("AR_DSAddPolyWorks"), false, [&] {
+        const TemplateSettingsRecord& t = TemplateSettings();
+        const bool ranges = t.CMHeaderRangeUse == 1;
+        if (ranges)
+            AR_ParseMeasHeader(QString(), true);
+        const long start = AR_DSTPGetInfo();
+        if (start == 0)
+            return false;
+
+        ColumnBlock block;
+        QString previousID;
+        long cursor = start;
+        QString line = AR_LineCurrent(cursor);
+        bool last = false;
+        while (!last) {
+            long axisKind = 0, axisIndex = -1;
+            long kind = cursor > 0 ? AR_LineType(line, false, axisKind, axisIndex, cursor) : static_cast<long>(LT_EOFMarker);
+            // Without a column map an axis line has nothing to be read by: it is a line for the
+            // warning text, not an axis without values.
+            if (kind == LT_Axis && TemplateSettings().ColumnMap.Count() == 0)
+                kind = LT_Text;
+            if (kind == LT_Axis || kind == LT_FeatureDivider) {
+                block.closePending = true;
+            } else if (kind == LT_MeasHeader || kind == LT_Text) {
+                if (kind == LT_MeasHeader && !ranges)
+                    AR_ParseMeasHeader(line, false);
+                if (block.hasAxes)
+                    block.closePending = true;
+            } else if (kind == LT_EOFMarker) {
+                block.closePending = true;
+                last = true;
+            }
+            const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
+            if (!ignored && block.closePending) {
+                if (block.hasAxes) {
+                    const std::shared_ptr<clsFeature> previous =
+                        previousID.isEmpty() ? nullptr : StagedSample()->Feature(previousID);
+                    const QString name = block.feature->FeatureInfo(2).ToString();
+                    if (t.PolyworksAxisAsFeature != 1 && previous && !name.isEmpty() &&
+                        name == previous->FeatureInfo(2).ToString() &&
+                        block.feature->FeatureInfo(11).ToString() == previous->FeatureInfo(11).ToString())
+                        AR_DSFeatureAddPrevious(*block.feature, previousID);
+                    else
+                        previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+                } else {
+                    columnBlockClose(block, previousID);
+                }
+                columnBlockReset(block);
+            }
+
+            bool gather = !last && kind != LT_SkipLine && kind != LT_StripChars && kind != LT_MeasHeader;
+            if (kind == LT_Axis) {
+                AR_ParseAxisSL(line, *block.feature, axisKind, axisIndex, QString());
+                block.hasAxes = true;
+                block.closePending = true;
+            } else if (kind == LT_Text) {
+                const long textKind = columnTextLine(line, block, true, false);
+                if (textKind == TL_MEAxis || textKind == TL_Note)
+                    gather = false;
+            }
+            if (gather)
+                block.gather(line);
+            if (!last)
+                line = AR_LineDown(cursor);
+        }
+        return true;
+    });
+}
