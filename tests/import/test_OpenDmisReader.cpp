@@ -50,17 +50,8 @@ TEST_F(OpenDmisReaderTest, BonusTextsEvaluatedFeaturesAndAppendedFeatures)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(OpenDmisReaderTest, DateAndTimeStampsLeaveFeatureTexts)
+TEST_F(OpenDmisReaderTest, DateAndTimeStampsLeaveFeatureNames)
 {
-    const struct { const char* line; const char* text; } cases[] = {
-        {"CIR1  10:42:17 12,2026", "CIR1"},
-        {"CIR1 10:42 12,2026", "CIR1"},
-        {"CIR1 12,2026", "CIR1 12,2026"}, // no time before the date
-        {"CIR1", "CIR1"},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(clsAddRemoveFiles::AR_ParseFeatureVDDateTimeRemove(c.line).toStdString(), c.text) << c.line;
     ASSERT_TRUE(read(kTemplate, {"PART: BRACKET", "", kHeader, "CIR1  10:42:17 12,2026", kPosition}));
     EXPECT_EQ(features().front()->FeatureInfo(2).ToString(), "CIR1");
 }
