@@ -4,6 +4,7 @@
 // reader keeps its own close decision around it.
 
 #include "ImportInternal.h"
+#include "clsAddRemoveFiles.h"
 #include "clsFeature.h"
 
 #include <memory>
@@ -19,3 +20,6 @@ struct ColumnBlock {
         gathering = true;
     }
 };
+
+// Lines of manual-entry axes and notes are kept elsewhere, not in the warning text.
+inline bool ColumnGathered(long textKind) { return textKind != TL_MEAxis && textKind != TL_Note; }

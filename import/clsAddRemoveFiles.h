@@ -333,11 +333,18 @@ private:
     bool stagedSampleAdd(const QString& path);
     void axisFinish(const std::shared_ptr<clsAxis>& axis, clsFeature& feature, const QString& sampleID);
 
-    // Shared by the column-aligned readers: the text-line table, a block closed without axes,
-    // and the start of the next block.
+    // Shared by the column-aligned readers: the measurement start (the column map from the
+    // template's ranges first when they are used), a line's kind (end of file past the end; an
+    // axis line without a column map is text when needsMap), the text-line table, a block
+    // closed without axes, a block added as a feature of its own, and the start of the next one.
+    long columnReadStart();
+    long columnLineType(const QString& line, long cursor, long& axisKind, long& axisIndex, bool needsMap);
     long columnTextLine(const QString& line, ColumnBlock& block, bool charCR, bool dateStamps);
     void columnBlockClose(ColumnBlock& block, const QString& previousID);
+    void columnBlockAdd(ColumnBlock& block, QString& previousID);
     void columnBlockReset(ColumnBlock& block);
+    // The template's axis rules for an axis the reader finishes itself, by the given name.
+    void columnAxisFinish(const std::shared_ptr<clsAxis>& axis, clsFeature& feature, const QString& name);
     // Window fields of the readers' own line tests (filled while a line is classified).
     struct ElementLines {
         long Consumed = -1;          // cursor of the last line the element test read, -1 none

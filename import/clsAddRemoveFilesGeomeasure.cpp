@@ -186,7 +186,7 @@ bool clsAddRemoveFiles::AR_ParseAxisGeoMeasureVariable(const QString& line, clsF
 bool clsAddRemoveFiles::AR_DSAddGeomeasure()
 {
     return vq::Trap(Label("AR_DSAddGeomeasure"), false, [&] {
-        const long start = AR_DSTPGetInfo();
+        const long start = columnReadStart();
         if (start == 0)
             return false;
         const QString sampleID = StagedSample()->SampleID();
@@ -197,7 +197,7 @@ bool clsAddRemoveFiles::AR_DSAddGeomeasure()
         bool last = false;
         while (!last) {
             long axisKind = 0, axisIndex = -1;
-            long kind = cursor > 0 ? AR_LineType(line, false, axisKind, axisIndex, cursor) : static_cast<long>(LT_EOFMarker);
+            long kind = columnLineType(line, cursor, axisKind, axisIndex, false);
             long variableLength = 0;
             bool variable = false;
             if (kind == LT_Axis) {
@@ -226,22 +226,11 @@ bool clsAddRemoveFiles::AR_DSAddGeomeasure()
             if (!ignored && block.closePending) {
                 if (block.hasAxes) {
                     if (const std::shared_ptr<clsAxis> axis = firstAxis(*block.feature)) {
-                        const QString name = axis->AxisInfo(2).ToString();
-                        AR_ParseAxisNomAsPTol(*axis);
-                        AR_ParseAxisDevAsMeas(*axis, sampleID);
-                        AR_ParseAxisUnilateralasZero(*axis, name);
-                        AR_ParseAxisGDTInfo(*axis, false);
-                        DIAXParseProfile(*block.feature, *axis, sampleID, name);
-                        AR_ParseAxisGDTBonus(*axis, sampleID);
-                        AR_ParseAxisNomAsEmpty(*axis);
-                        DIACTSetMMMeasWC(axis, sampleID);
+                        columnAxisFinish(axis, *block.feature, axis->AxisInfo(2).ToString());
                         axis->setAxisInfo(0, DIAXMatchIDCreate(axis));
                     }
-                    previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
-                } else {
-                    columnBlockClose(block, previousID);
                 }
-                columnBlockReset(block);
+                columnBlockAdd(block, previousID);
             }
 
             const bool gather = !last && kind != LT_StripChars;
@@ -262,7 +251,7 @@ bool clsAddRemoveFiles::AR_DSAddGeomeasure()
             } else if (kind == LT_Text) {
                 textKind = columnTextLine(text, block, false, false);
             }
-            if (gather && textKind != TL_MEAxis && textKind != TL_Note)
+            if (gather && ColumnGathered(textKind))
                 block.gather(line);
             if (!last)
                 line = AR_LineDown(cursor);

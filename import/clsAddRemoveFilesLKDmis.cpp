@@ -96,9 +96,7 @@ bool clsAddRemoveFiles::AR_DSAddLKDmis()
     return vq::Trap(Label("AR_DSAddLKDmis"), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
         const bool ranges = t.CMHeaderRangeUse == 1;
-        if (ranges)
-            AR_ParseMeasHeader(QString(), true);
-        const long start = AR_DSTPGetInfo();
+        const long start = columnReadStart();
         if (start == 0)
             return false;
         const QString& marker = t.LKDmisPointTableMarker.TextUpper;
@@ -111,11 +109,7 @@ bool clsAddRemoveFiles::AR_DSAddLKDmis()
         bool last = false;
         while (!last) {
             long axisKind = 0, axisIndex = -1;
-            long kind = cursor > 0 ? AR_LineType(line, false, axisKind, axisIndex, cursor) : static_cast<long>(LT_EOFMarker);
-            // Without a column map an axis line has nothing to be read by: it is a line for the
-            // warning text, not an axis without values.
-            if (kind == LT_Axis && TemplateSettings().ColumnMap.Count() == 0)
-                kind = LT_Text;
+            long kind = columnLineType(line, cursor, axisKind, axisIndex, true);
             if (kind == LT_Axis) {
                 block.closePending = false;
             } else if (kind == LT_MeasHeader) {
@@ -139,11 +133,7 @@ bool clsAddRemoveFiles::AR_DSAddLKDmis()
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
             if (!ignored && block.closePending) {
-                if (block.hasAxes)
-                    previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
-                else
-                    columnBlockClose(block, previousID);
-                columnBlockReset(block);
+                columnBlockAdd(block, previousID);
             }
 
             bool gather = !last && kind != LT_StripChars;
@@ -170,9 +160,7 @@ bool clsAddRemoveFiles::AR_DSAddLKDmis()
                 } else if (QString(upper).remove(u' ').startsWith(QLatin1String("XVALUE"))) {
                     AR_ParseAxisLKDmisHD(line, *block.feature);
                 } else {
-                    const long textKind = columnTextLine(line, block, true, false);
-                    if (textKind == TL_MEAxis || textKind == TL_Note)
-                        gather = false;
+                    gather = gather && ColumnGathered(columnTextLine(line, block, true, false));
                 }
             }
             if (gather)

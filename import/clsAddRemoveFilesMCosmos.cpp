@@ -117,6 +117,47 @@ void clsAddRemoveFiles::columnBlockClose(ColumnBlock& block, const QString& prev
         AR_MsgWarning(block.gathered);
 }
 
+long clsAddRemoveFiles::columnReadStart()
+{
+    if (TemplateSettings().CMHeaderRangeUse == 1)
+        AR_ParseMeasHeader(QString(), true);
+    return AR_DSTPGetInfo();
+}
+
+long clsAddRemoveFiles::columnLineType(const QString& line, long cursor, long& axisKind, long& axisIndex, bool needsMap)
+{
+    if (cursor <= 0)
+        return LT_EOFMarker;
+    const long kind = AR_LineType(line, false, axisKind, axisIndex, cursor);
+    // Without a column map an axis line has nothing to be read by: it belongs in the warning
+    // text, not in an axis without values.
+    if (needsMap && kind == LT_Axis && TemplateSettings().ColumnMap.Count() == 0)
+        return LT_Text;
+    return kind;
+}
+
+void clsAddRemoveFiles::columnBlockAdd(ColumnBlock& block, QString& previousID)
+{
+    if (block.hasAxes)
+        previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+    else
+        columnBlockClose(block, previousID);
+    columnBlockReset(block);
+}
+
+void clsAddRemoveFiles::columnAxisFinish(const std::shared_ptr<clsAxis>& axis, clsFeature& feature, const QString& name)
+{
+    const QString sampleID = StagedSample()->SampleID();
+    AR_ParseAxisNomAsPTol(*axis);
+    AR_ParseAxisDevAsMeas(*axis, sampleID);
+    AR_ParseAxisUnilateralasZero(*axis, name);
+    AR_ParseAxisGDTInfo(*axis, false);
+    DIAXParseProfile(feature, *axis, sampleID, name);
+    AR_ParseAxisGDTBonus(*axis, sampleID);
+    AR_ParseAxisNomAsEmpty(*axis);
+    DIACTSetMMMeasWC(axis, sampleID);
+}
+
 void clsAddRemoveFiles::columnBlockReset(ColumnBlock& block)
 {
     FeatureGDT.Clear();
@@ -276,9 +317,7 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType1()
 {
     return vq::Trap(Label("AR_DSAddMCosmosType1"), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
-        if (t.CMHeaderRangeUse == 1)
-            AR_ParseMeasHeader(QString(), true);
-        const long start = AR_DSTPGetInfo();
+        const long start = columnReadStart();
         if (start == 0)
             return false;
         const QString sampleID = StagedSample()->SampleID();
@@ -294,14 +333,7 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType1()
             const std::shared_ptr<clsAxis> axis = lastAxis(*block.feature);
             if (!axis)
                 return;
-            AR_ParseAxisNomAsPTol(*axis);
-            AR_ParseAxisDevAsMeas(*axis, sampleID);
-            AR_ParseAxisUnilateralasZero(*axis, axis->AxisInfo(2).ToString());
-            AR_ParseAxisGDTInfo(*axis, false);
-            DIAXParseProfile(*block.feature, *axis, sampleID, axis->AxisInfo(2).ToString());
-            AR_ParseAxisGDTBonus(*axis, sampleID);
-            AR_ParseAxisNomAsEmpty(*axis);
-            DIACTSetMMMeasWC(axis, sampleID);
+            columnAxisFinish(axis, *block.feature, axis->AxisInfo(2).ToString());
             axis->setAxisInfo(0, DIAXMatchIDCreate(axis));
         };
 
@@ -395,9 +427,7 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType1()
                 afterSecondLine = true;
                 block.closePending = true;
             } else if (kind == LT_Text) {
-                const long textKind = columnTextLine(line, block, false, false);
-                if (textKind == TL_MEAxis || textKind == TL_Note)
-                    gather = false;
+                gather = gather && ColumnGathered(columnTextLine(line, block, false, false));
             }
             if (gather)
                 block.gather(line);

@@ -200,9 +200,7 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType2and3()
     return vq::Trap(Label("AR_DSAddMCosmosType2and3"), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
         const bool ranges = t.CMHeaderRangeUse == 1;
-        if (ranges)
-            AR_ParseMeasHeader(QString(), true);
-        const long start = AR_DSTPGetInfo();
+        const long start = columnReadStart();
         if (start == 0)
             return false;
         const bool axisAsFeat = t.MCosmosAxisAsFeat == 1;
@@ -216,11 +214,7 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType2and3()
             m_element.Clear();
             MCosmosBasicAxisIDs.clear();
             long axisKind = 0, axisIndex = -1;
-            long kind = cursor > 0 ? AR_LineType(line, false, axisKind, axisIndex, cursor) : static_cast<long>(LT_EOFMarker);
-            // Without a column map an axis line has nothing to be read by: it is a line for the
-            // warning text, not an axis without values.
-            if (kind == LT_Axis && TemplateSettings().ColumnMap.Count() == 0)
-                kind = LT_Text;
+            long kind = columnLineType(line, cursor, axisKind, axisIndex, true);
             if (kind == LT_Axis) {
                 block.closePending = false;
                 if (m_element.Consumed > 0)
@@ -245,11 +239,7 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType2and3()
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
             if (!ignored && block.closePending) {
-                if (block.hasAxes)
-                    previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
-                else
-                    columnBlockClose(block, previousID);
-                columnBlockReset(block);
+                columnBlockAdd(block, previousID);
             }
 
             bool gather = !last && !ignored && kind != LT_MeasHeader && kind != LT_FeatureDivider &&
@@ -259,9 +249,7 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType2and3()
                 block.hasAxes = true;
                 block.closePending = true;
             } else if (kind == LT_Text) {
-                const long textKind = columnTextLine(line.trimmed(), block, false, false);
-                if (textKind == TL_MEAxis || textKind == TL_Note)
-                    gather = false;
+                gather = gather && ColumnGathered(columnTextLine(line.trimmed(), block, false, false));
             }
             if (gather)
                 block.gather(line);

@@ -42,9 +42,7 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmis()
     return vq::Trap(Label("AR_DSAddOpenDmis"), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
         const bool ranges = t.CMHeaderRangeUse == 1;
-        if (ranges)
-            AR_ParseMeasHeader(QString(), true);
-        const long start = AR_DSTPGetInfo();
+        const long start = columnReadStart();
         if (start == 0)
             return false;
         const QString& bonusWord = t.MeasurementHeaders[5].TextUpper;
@@ -58,11 +56,7 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmis()
         bool last = false;
         while (!last) {
             long axisKind = 0, axisIndex = -1;
-            long kind = cursor > 0 ? AR_LineType(line, false, axisKind, axisIndex, cursor) : static_cast<long>(LT_EOFMarker);
-            // Without a column map an axis line has nothing to be read by: it is a line for the
-            // warning text, not an axis without values.
-            if (kind == LT_Axis && TemplateSettings().ColumnMap.Count() == 0)
-                kind = LT_Text;
+            long kind = columnLineType(line, cursor, axisKind, axisIndex, true);
             if (kind == LT_Axis) {
                 const QString upper = line.toUpper();
                 if (upper.contains(QLatin1String("EVAL FEAT")))
@@ -149,9 +143,7 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmis()
                 QString text = line;
                 while (!text.isEmpty() && text.at(0).isSpace())
                     text.remove(0, 1);
-                const long textKind = columnTextLine(text, block, false, stamps);
-                if (textKind == TL_MEAxis || textKind == TL_Note)
-                    gather = false;
+                gather = gather && ColumnGathered(columnTextLine(text, block, false, stamps));
             }
             if (gather)
                 block.gather(line);

@@ -47,9 +47,7 @@ bool clsAddRemoveFiles::AR_DSAddPolyWorks()
     return vq::Trap(Label("AR_DSAddPolyWorks"), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
         const bool ranges = t.CMHeaderRangeUse == 1;
-        if (ranges)
-            AR_ParseMeasHeader(QString(), true);
-        const long start = AR_DSTPGetInfo();
+        const long start = columnReadStart();
         if (start == 0)
             return false;
 
@@ -60,11 +58,7 @@ bool clsAddRemoveFiles::AR_DSAddPolyWorks()
         bool last = false;
         while (!last) {
             long axisKind = 0, axisIndex = -1;
-            long kind = cursor > 0 ? AR_LineType(line, false, axisKind, axisIndex, cursor) : static_cast<long>(LT_EOFMarker);
-            // Without a column map an axis line has nothing to be read by: it is a line for the
-            // warning text, not an axis without values.
-            if (kind == LT_Axis && TemplateSettings().ColumnMap.Count() == 0)
-                kind = LT_Text;
+            long kind = columnLineType(line, cursor, axisKind, axisIndex, true);
             if (kind == LT_Axis || kind == LT_FeatureDivider) {
                 block.closePending = true;
             } else if (kind == LT_MeasHeader || kind == LT_Text) {
@@ -100,9 +94,7 @@ bool clsAddRemoveFiles::AR_DSAddPolyWorks()
                 block.hasAxes = true;
                 block.closePending = true;
             } else if (kind == LT_Text) {
-                const long textKind = columnTextLine(line, block, true, false);
-                if (textKind == TL_MEAxis || textKind == TL_Note)
-                    gather = false;
+                gather = gather && ColumnGathered(columnTextLine(line, block, true, false));
             }
             if (gather)
                 block.gather(line);

@@ -89,9 +89,7 @@ bool clsAddRemoveFiles::AR_DSAddMetrosoftQuartis()
         m_quartisKind = 0;
         m_quartisIndex = -1;
         m_quartisTypeColumn = m_quartisItemColumn = -1;
-        if (ranges)
-            AR_ParseMeasHeader(QString(), true);
-        const long start = AR_DSTPGetInfo();
+        const long start = columnReadStart();
         if (start == 0)
             return false;
 
@@ -102,11 +100,7 @@ bool clsAddRemoveFiles::AR_DSAddMetrosoftQuartis()
         bool last = false;
         while (!last) {
             long axisKind = 0, axisIndex = -1;
-            long kind = cursor > 0 ? AR_LineType(line, false, axisKind, axisIndex, cursor) : static_cast<long>(LT_EOFMarker);
-            // Without a column map an axis line has nothing to be read by: it is a line for the
-            // warning text, not an axis without values.
-            if (kind == LT_Axis && TemplateSettings().ColumnMap.Count() == 0)
-                kind = LT_Text;
+            long kind = columnLineType(line, cursor, axisKind, axisIndex, true);
             const bool closeWanted = block.closePending || block.hasAxes;
             if (kind == LT_MeasHeader) {
                 if (!ranges)
@@ -127,11 +121,7 @@ bool clsAddRemoveFiles::AR_DSAddMetrosoftQuartis()
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
             if (!ignored && block.closePending) {
-                if (block.hasAxes)
-                    previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
-                else
-                    columnBlockClose(block, previousID);
-                columnBlockReset(block);
+                columnBlockAdd(block, previousID);
             }
 
             bool gather = !last && kind != LT_SkipLine && kind != LT_StripChars && kind != LT_MeasHeader;
@@ -146,9 +136,7 @@ bool clsAddRemoveFiles::AR_DSAddMetrosoftQuartis()
                 block.hasAxes = true;
                 block.closePending = true;
             } else if (kind == LT_Text) {
-                const long textKind = columnTextLine(line.trimmed(), block, true, false);
-                if (textKind == TL_MEAxis || textKind == TL_Note)
-                    gather = false;
+                gather = gather && ColumnGathered(columnTextLine(line.trimmed(), block, true, false));
             }
             if (gather)
                 block.gather(line);

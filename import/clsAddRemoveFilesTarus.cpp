@@ -170,14 +170,7 @@ bool clsAddRemoveFiles::AR_ParseAxisTarus(const QString& line, clsFeature& featu
                 axis->setAxisInfo(11, kind);
             }
             AR_ParseAxisBonusApplicable(axis, name);
-            AR_ParseAxisNomAsPTol(*axis);
-            AR_ParseAxisDevAsMeas(*axis, sampleID);
-            AR_ParseAxisUnilateralasZero(*axis, name);
-            AR_ParseAxisGDTInfo(*axis, false);
-            DIAXParseProfile(feature, *axis, sampleID, name);
-            AR_ParseAxisGDTBonus(*axis, sampleID);
-            AR_ParseAxisNomAsEmpty(*axis);
-            DIACTSetMMMeasWC(axis, sampleID);
+            columnAxisFinish(axis, feature, name);
             axis->setAxisInfo(2, name);
             feature.AxisAdd(axis, feature.AxisIDGetNext());
         };
@@ -259,11 +252,7 @@ bool clsAddRemoveFiles::AR_DSAddTarus()
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
             if (!ignored && block.closePending) {
-                if (block.hasAxes)
-                    previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
-                else
-                    columnBlockClose(block, previousID);
-                columnBlockReset(block);
+                columnBlockAdd(block, previousID);
             }
 
             bool gather = !last && kind != LT_StripChars;
@@ -292,8 +281,7 @@ bool clsAddRemoveFiles::AR_DSAddTarus()
                     textKind == TL_SectionTitle ? AR_ParseSectionTitle(text) : AR_ParseSectionNote(text);
                     block.section = true;
                 }
-                if (textKind == TL_MEAxis || textKind == TL_Note)
-                    gather = false;
+                gather = gather && ColumnGathered(textKind);
             }
             if (gather)
                 block.gather(line);
