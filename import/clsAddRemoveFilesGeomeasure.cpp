@@ -26,13 +26,6 @@ std::shared_ptr<clsAxis> firstAxis(const clsFeature& feature)
     return keys.isEmpty() ? nullptr : feature.Axis(keys.front());
 }
 
-std::shared_ptr<clsActual> actualFor(clsAxis& axis, const QString& sampleID)
-{
-    if (!axis.ActualExists(sampleID))
-        axis.ActualAdd(std::make_shared<clsActual>(), sampleID, false);
-    return axis.Actual(sampleID);
-}
-
 QString numberIn(const QString& text)
 {
     return gUtilix ? gUtilix->StrNumberGet(text, false).ToString() : QString();
@@ -123,14 +116,11 @@ bool clsAddRemoveFiles::AR_ParseAxisGeoMeasure(const QString& line, clsFeature& 
                     if (value.isEmpty())
                         break;
                     if (header.IsAxisValue) {
-                        if (h == 3) {
-                            const vq::Variant u = DIDTValueFormat(vq::Variant(value), false, true);
-                            if (!u.IsEmpty())
-                                value = u.ToString();
-                        }
+                        if (h == 3)
+                            value = col::Unsigned(value);
                         axis->setAxisInfo(header.InfoIndex, value);
                     } else {
-                        const std::shared_ptr<clsActual> actual = actualFor(*axis, sampleID);
+                        const std::shared_ptr<clsActual> actual = col::ActualFor(*axis, sampleID);
                         if (h == 5 && ar::IsBlank(actual->ActualInfo(3)))
                             axis->setAxisInfo(6, axis->AxisInfo(6).ToDouble() + 1);
                         actual->setActualInfo(header.InfoIndex, value);
@@ -142,7 +132,7 @@ bool clsAddRemoveFiles::AR_ParseAxisGeoMeasure(const QString& line, clsFeature& 
                     double total = 0, nominal = 0;
                     if (!rest.isEmpty() && ar::ReportNumber(rest, total) &&
                         ar::ReportNumber(axis->AxisInfo(3).ToString(), nominal) && total - nominal > 0) {
-                        const std::shared_ptr<clsActual> actual = actualFor(*axis, sampleID);
+                        const std::shared_ptr<clsActual> actual = col::ActualFor(*axis, sampleID);
                         if (ar::IsBlank(actual->ActualInfo(3)))
                             axis->setAxisInfo(6, axis->AxisInfo(6).ToDouble() + 1);
                         actual->setActualInfo(3, std::round((total - nominal) * 1e12) / 1e12);
@@ -175,7 +165,7 @@ bool clsAddRemoveFiles::AR_ParseAxisGeoMeasureVariable(const QString& line, clsF
             if (!nominal.isEmpty())
                 axis->setAxisInfo(3, nominal);
             if (!measured.isEmpty())
-                actualFor(*axis, StagedSample()->SampleID())->setActualInfo(0, measured);
+                col::ActualFor(*axis, StagedSample()->SampleID())->setActualInfo(0, measured);
         }
         AR_ParseAxisBonusApplicable(axis, name);
         feature.AxisAdd(axis, feature.AxisIDGetNext());

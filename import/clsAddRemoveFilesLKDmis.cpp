@@ -15,16 +15,6 @@
 
 using ar::Label;
 
-namespace {
-
-bool isNumber(const QString& text)
-{
-    double v = 0;
-    return ar::ReportNumber(text, v);
-}
-
-} // namespace
-
 bool clsAddRemoveFiles::AR_ParseAxisLKDmisHD(const QString& line, clsFeature& feature)
 {
     return vq::Trap(Label("AR_ParseAxisLKDmisHD"), false, [&] {
@@ -42,7 +32,7 @@ bool clsAddRemoveFiles::AR_ParseAxisLKDmisHD(const QString& line, clsFeature& fe
                 break;
             const QString value = w.first();
             from = line.indexOf(value, at + l.size()) + value.size();
-            if (isNumber(value)) {
+            if (col::IsNumber(value)) {
                 auto axis = std::make_shared<clsAxis>();
                 axis->setAxisInfo(2, QString(label).left(7));
                 axis->setAxisInfo(13, 0);
@@ -152,7 +142,7 @@ bool clsAddRemoveFiles::AR_DSAddLKDmis()
                     const QStringList w = upper.split(u' ', Qt::SkipEmptyParts);
                     bool numeric = !w.isEmpty();
                     for (const QString& word : w)
-                        numeric = numeric && isNumber(word);
+                        numeric = numeric && col::IsNumber(word);
                     pointTable = numeric;
                 }
                 if (pointTable) {

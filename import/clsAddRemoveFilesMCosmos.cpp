@@ -21,29 +21,6 @@ using ar::Label;
 
 namespace {
 
-// The words of a line: split at single blanks, empty words dropped.
-QStringList words(const QString& line) { return line.split(u' ', Qt::SkipEmptyParts); }
-
-bool isNumber(const QString& text)
-{
-    double v = 0;
-    return ar::ReportNumber(text, v);
-}
-
-// A tolerance without its sign.
-QString unsignedText(const QString& word)
-{
-    const vq::Variant v = DIDTValueFormat(vq::Variant(word.trimmed()), false, true);
-    return v.IsEmpty() ? word.trimmed() : v.ToString();
-}
-
-std::shared_ptr<clsActual> actualFor(clsAxis& axis, const QString& sampleID)
-{
-    if (!axis.ActualExists(sampleID))
-        axis.ActualAdd(std::make_shared<clsActual>(), sampleID, false);
-    return axis.Actual(sampleID);
-}
-
 std::shared_ptr<clsAxis> lastAxis(const clsFeature& feature)
 {
     const QStringList keys = feature.AxisKeys();
@@ -177,21 +154,10 @@ bool clsAddRemoveFiles::AR_LineIsMCosmosAxisSD(const QString& line) const
         if (DIDTValueNumericDegress(vq::Variant(trimmed)))
             return true;
         const TemplateColumnMap& map = TemplateSettings().ColumnMap;
-        qsizetype i = 0;
-        while (i < line.size()) {
-            if (line.at(i) == u' ') {
-                ++i;
-                continue;
-            }
-            qsizetype end = line.indexOf(u' ', i);
-            if (end < 0)
-                end = line.size();
-            const long column = static_cast<long>(i) + 1;
-            const long header = map.Item(column + 2);
-            if (!isNumber(line.mid(i, end - i)) && header > 0)
+        // A text word may not stand two columns left of a value column.
+        for (const col::Word& w : col::WordsAt(line))
+            if (!col::IsNumber(w.text) && map.Item(static_cast<long>(w.start) + 3) > 0)
                 return false;
-            i = end;
-        }
         return true;
     });
 }
@@ -207,33 +173,24 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmosSD(const QString& line, clsFeature& f
             MCosmosBasicAxisIDs.size() >= 2 ? feature.Axis(MCosmosBasicAxisIDs.at(1)) : nullptr;
         const TemplateColumnMap& map = TemplateSettings().ColumnMap;
         const bool wholeNumber = DIDTValueNumericDegress(vq::Variant(line.trimmed()));
-        qsizetype i = 0;
-        while (i < line.size()) {
-            if (line.at(i) == u' ') {
-                ++i;
-                continue;
-            }
-            qsizetype end = line.indexOf(u' ', i);
-            if (end < 0)
-                end = line.size();
-            const QString word = line.mid(i, end - i);
+        for (const col::Word& w : col::WordsAt(line)) {
+            const QString& word = w.text;
             long header = -1;
-            for (qsizetype p = i; p < end && header < 0; ++p) {
+            for (qsizetype p = w.start; p < w.end && header < 0; ++p) {
                 const long column = static_cast<long>(p) + 1;
                 const long first = map.Item(column);
                 if (basic2 && (first == 1 || first == 4)) {
                     header = first;
                 } else if (column == 1 && wholeNumber) {
-                    axis->setAxisInfo(5, unsignedText(line));
+                    axis->setAxisInfo(5, col::Unsigned(line));
                     break;
                 } else if (map.Exists(-column)) {
                     header = map.Item(-column);
                 }
             }
-            i = end;
             switch (header) {
             case 3:
-                axis->setAxisInfo(5, unsignedText(word));
+                axis->setAxisInfo(5, col::Unsigned(word));
                 break;
             case 1:
                 if (basic2) {
@@ -250,7 +207,7 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmosSD(const QString& line, clsFeature& f
                 axis->setAxisInfo(4, word);
                 break;
             case 4:
-                actualFor(basic2 ? *basic2 : *axis, sampleID)->setActualInfo(0, word);
+                col::ActualFor(basic2 ? *basic2 : *axis, sampleID)->setActualInfo(0, word);
                 break;
             default:
                 break;
@@ -258,7 +215,7 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmosSD(const QString& line, clsFeature& f
         }
         double plus = 0, minus = 0;
         if (!ar::IsBlank(axis->AxisInfo(5)) && axis->AxisInfo(27).ToBool()) {
-            const std::shared_ptr<clsActual> actual = actualFor(*axis, sampleID);
+            const std::shared_ptr<clsActual> actual = col::ActualFor(*axis, sampleID);
             if (ar::ReportNumber(axis->AxisInfo(4).ToString(), plus) &&
                 ar::ReportNumber(axis->AxisInfo(5).ToString(), minus) && plus > minus &&
                 ar::IsBlank(actual->ActualInfo(3))) {
@@ -275,13 +232,13 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmosSD(const QString& line, clsFeature& f
 bool clsAddRemoveFiles::AR_ParseAxisMCosmosMeasID(const QString& line, clsFeature& feature, QString& id)
 {
     return vq::Trap(Label("AR_ParseAxisMCosmosMeasID"), false, [&] {
-        QStringList w = words(line);
+        QStringList w = col::Words(line);
         id.clear();
-        if (!w.isEmpty() && isNumber(w[0]))
+        if (!w.isEmpty() && col::IsNumber(w[0]))
             id = w[0];
         if (w.size() >= 2 && (w[1].toUpper() == QLatin1String("RESULT") || w[1].toUpper() == QLatin1String("VARIABLE")))
             w[1] = w[0];
-        if (w.size() >= 2 && w[1].size() > 1 && (w[1].at(0) == u'N' || w[1].at(0) == u'n') && isNumber(w[1].mid(1)))
+        if (w.size() >= 2 && w[1].size() > 1 && (w[1].at(0) == u'N' || w[1].at(0) == u'n') && col::IsNumber(w[1].mid(1)))
             id += (id.isEmpty() ? QString() : QStringLiteral(" ")) + w[1];
         if (id.isEmpty())
             return false;
@@ -297,7 +254,7 @@ namespace {
 QString variableLine(const QString& line)
 {
     const qsizetype n = line.toUpper().indexOf(u'N');
-    const QStringList w = words(line);
+    const QStringList w = col::Words(line);
     if (w.isEmpty())
         return line;
     QString text = line.left(n) + w.first() + QStringLiteral(" Variable");

@@ -17,14 +17,6 @@ using ar::Label;
 
 namespace {
 
-QStringList words(const QString& line) { return line.split(u' ', Qt::SkipEmptyParts); }
-
-bool isNumber(const QString& text)
-{
-    double v = 0;
-    return ar::ReportNumber(text, v);
-}
-
 // A whole number that reads back as written ("12", not "12.0" or "012").
 bool isWholeNumber(const QString& word)
 {
@@ -47,13 +39,13 @@ bool clsAddRemoveFiles::AR_LineIsAxisMComosType2and3(const QString& line, long& 
             return false;
         const TemplateSettingsRecord& t = TemplateSettings();
         const long format = t.MCosmosOutputFormat;
-        const QStringList all = words(line.trimmed());
+        const QStringList all = col::Words(line.trimmed());
         if (all.size() < 5 || !isWholeNumber(all[0]))
             return false;
         QString rest = line.trimmed();
         for (int n = 1; n < leadingNumbers(format); ++n) {
             rest = rest.mid(rest.indexOf(u' ')).trimmed();
-            const QStringList w = words(rest);
+            const QStringList w = col::Words(rest);
             if (w.isEmpty() || !isWholeNumber(w[0]))
                 return false;
         }
@@ -89,7 +81,7 @@ bool clsAddRemoveFiles::AR_LineIsAxisMComosType2and3(const QString& line, long& 
                 if (!postOk)
                     continue;
                 found = true;
-                if (words(upper.mid(label.size())).isEmpty())
+                if (col::Words(upper.mid(label.size())).isEmpty())
                     return false;
                 axisKind = k;
                 axisIndex = i;
@@ -108,10 +100,10 @@ bool clsAddRemoveFiles::AR_LineIsAxisMComosType2and3(const QString& line, long& 
             }
             return true;
         }
-        if (words(rest).size() >= 6) {
+        if (col::Words(rest).size() >= 6) {
             axisKind = 0;
             axisIndex = -1;
-            if (after > 0 && (words(next).size() == 3 || words(next).size() == 4)) {
+            if (after > 0 && (col::Words(next).size() == 3 || col::Words(next).size() == 4)) {
                 m_element.Consumed = after;
                 m_element.ValueLine = next.trimmed();
             }
@@ -127,7 +119,7 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmos2and3(const QString& line, clsFeature
     return vq::Trap(Label("AR_ParseAxisMCosmos2and3"), false, [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
         const long format = t.MCosmosOutputFormat;
-        const QStringList w = words(line);
+        const QStringList w = col::Words(line);
         if (w.size() < 5)
             return false;
 
@@ -166,7 +158,7 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmos2and3(const QString& line, clsFeature
             const std::shared_ptr<clsAxis> basic = MCosmosBasicAxisIDs.size() > basicIndex
                                                        ? feature.Axis(MCosmosBasicAxisIDs.at(basicIndex))
                                                        : nullptr;
-            const QStringList v = words(text);
+            const QStringList v = col::Words(text);
             if (text.trimmed().isEmpty()) {
                 if (basic && ar::IsBlank(basic->AxisInfo(3)))
                     feature.AxisRemove(MCosmosBasicAxisIDs.at(basicIndex));
@@ -177,16 +169,12 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmos2and3(const QString& line, clsFeature
             if (axis->AxisInfo(11).ToDouble() == 13 && basic) {
                 const QString measured = format == 4 ? (v.size() >= 3 ? v[2] : QString()) : v[v.size() - 2];
                 const QString nominalWord = format == 4 ? v[1] : v[v.size() - 3];
-                if (isNumber(measured)) {
-                    if (!basic->ActualExists(sampleID))
-                        basic->ActualAdd(std::make_shared<clsActual>(), sampleID, false);
-                    basic->Actual(sampleID)->setActualInfo(0, measured);
-                }
-                if (isNumber(nominalWord))
+                if (col::IsNumber(measured))
+                    col::ActualFor(*basic, sampleID)->setActualInfo(0, measured);
+                if (col::IsNumber(nominalWord))
                     basic->setAxisInfo(3, nominalWord);
-            } else if (isNumber(v[v.size() - 2])) {
-                const vq::Variant u = DIDTValueFormat(vq::Variant(v[v.size() - 2]), false, true);
-                axis->setAxisInfo(5, u.IsEmpty() ? v[v.size() - 2] : u.ToString());
+            } else if (col::IsNumber(v[v.size() - 2])) {
+                axis->setAxisInfo(5, col::Unsigned(v[v.size() - 2]));
             }
         };
         basicLine(m_element.ValueLine, 1);

@@ -12,12 +12,6 @@ using ar::Label;
 
 namespace {
 
-bool isNumber(const QString& text)
-{
-    double v = 0;
-    return ar::ReportNumber(text, v);
-}
-
 QString rightTrimmed(const QString& text)
 {
     qsizetype end = text.size();
@@ -88,7 +82,7 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmis()
                     line = beforeBonus(line, at);
                 }
                 const QStringList w = line.split(u' ', Qt::SkipEmptyParts);
-                if (continuation && !w.isEmpty() && isNumber(w.first()))
+                if (continuation && !w.isEmpty() && col::IsNumber(w.first()))
                     kind = LT_Axis;
             }
 

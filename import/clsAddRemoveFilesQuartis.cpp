@@ -12,12 +12,6 @@ using ar::Label;
 
 namespace {
 
-bool isNumber(const QString& text)
-{
-    double v = 0;
-    return ar::ReportNumber(text, v);
-}
-
 // One less than the 1-based position of a column title in the title line (-1 when missing); a
 // title in the first column gives 1.
 long titleColumn(const QString& titles, const QString& title)
@@ -39,7 +33,7 @@ bool clsAddRemoveFiles::AR_LineIsAxisMetrosoftQuartis(const QString& line, long 
         if (l.trimmed().isEmpty() || axisKind == 0 || axisIndex == -1)
             return false;
         const QStringList w = l.split(u' ', Qt::SkipEmptyParts);
-        return (w.size() >= 2 && isNumber(w[1])) || (!w.isEmpty() && isNumber(w[0]));
+        return (w.size() >= 2 && col::IsNumber(w[1])) || (!w.isEmpty() && col::IsNumber(w[0]));
     });
 }
 

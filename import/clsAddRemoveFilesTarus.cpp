@@ -81,30 +81,17 @@ bool clsAddRemoveFiles::AR_ParseAxisTarus(const QString& line, clsFeature& featu
         for (auto* set : {&xyz, &ijk})
             for (auto& a : *set)
                 a = std::make_shared<clsAxis>();
-        const auto actualOf = [&](clsAxis& axis) {
-            if (!axis.ActualExists(sampleID))
-                axis.ActualAdd(std::make_shared<clsActual>(), sampleID, false);
-            return axis.Actual(sampleID);
-        };
+        const auto actualOf = [&](clsAxis& axis) { return col::ActualFor(axis, sampleID); };
         bool negative = false;
         long key = -1;
         int slot = 0;
         std::array<QString, 3> pending;
 
-        qsizetype i = 29;
-        while (i < line.size()) {
-            if (line.at(i) == u' ') {
-                ++i;
-                continue;
-            }
-            qsizetype end = line.indexOf(u' ', i);
-            if (end < 0)
-                end = line.size();
-            QString word = line.mid(i, end - i);
+        for (const col::Word& w : col::WordsAt(line, 29)) {
+            QString word = w.text;
             long header = -1;
-            for (qsizetype p = i; p < end && header < 0; ++p)
+            for (qsizetype p = w.start; p < w.end && header < 0; ++p)
                 header = t.ColumnMap.Item(static_cast<long>(p) + 1);
-            i = end;
             if (header < 0)
                 continue;
             if (header != key) {
@@ -124,11 +111,8 @@ bool clsAddRemoveFiles::AR_ParseAxisTarus(const QString& line, clsFeature& featu
                 pending[static_cast<std::size_t>(slot)] = word;
                 slot = (slot + 1) % 3;
             } else {
-                if (header == 3) {
-                    const vq::Variant u = DIDTValueFormat(vq::Variant(word), false, true);
-                    if (!u.IsEmpty())
-                        word = u.ToString();
-                }
+                if (header == 3)
+                    word = col::Unsigned(word);
                 pending = {word, word, word};
             }
             for (std::size_t n = 0; n < 3; ++n) {
