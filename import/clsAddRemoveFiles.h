@@ -26,7 +26,9 @@ class clsSampleNew;
 namespace pugi {
 class xml_document;
 }
-struct ColumnBlock;
+namespace ar {
+struct Block;
+}
 
 // Line kinds of the report line engine.
 enum enLineType : long {
@@ -336,13 +338,13 @@ private:
     // Shared by the column-aligned readers: the measurement start (the column map from the
     // template's ranges first when they are used), a line's kind (end of file past the end; an
     // axis line without a column map is text when needsMap), the text-line table, a block
-    // closed without axes, a block added as a feature of its own, and the start of the next one.
+    // added as a feature of its own, and the start of the next one.
     long columnReadStart();
     long columnLineType(const QString& line, long cursor, long& axisKind, long& axisIndex, bool needsMap);
-    long columnTextLine(const QString& line, ColumnBlock& block, bool charCR, bool dateStamps);
-    void columnBlockClose(ColumnBlock& block, const QString& previousID);
-    void columnBlockAdd(ColumnBlock& block, QString& previousID);
-    void columnBlockReset(ColumnBlock& block);
+    // The text-line table on a line (false: a line kept out of the warning text).
+    bool columnTextLine(const QString& line, ar::Block& block, bool charCR, bool dateStamps);
+    void columnBlockAdd(ar::Block& block, QString& previousID);
+    void columnBlockReset(ar::Block& block);
     // The template's axis rules for an axis the reader finishes itself, by the given name.
     void columnAxisFinish(const std::shared_ptr<clsAxis>& axis, clsFeature& feature, const QString& name);
     // Window fields of the readers' own line tests (filled while a line is classified).

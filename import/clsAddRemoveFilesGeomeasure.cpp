@@ -2,7 +2,7 @@
 // value lines that follow hold words that join a header text and a value ("MEAS=12.01").
 #include "clsAddRemoveFiles.h"
 
-#include "ColumnBlock.h"
+#include "ColumnReaders.h"
 #include "RuntimeError.h"
 #include "basDataInterface.h"
 #include "basDataInterfaceGDT.h"
@@ -117,7 +117,7 @@ bool clsAddRemoveFiles::AR_ParseAxisGeoMeasure(const QString& line, clsFeature& 
                         break;
                     if (header.IsAxisValue) {
                         if (h == 3)
-                            value = col::Unsigned(value);
+                            value = ar::SignRemoved(value);
                         axis->setAxisInfo(header.InfoIndex, value);
                     } else {
                         const std::shared_ptr<clsActual> actual = col::ActualFor(*axis, sampleID);
@@ -180,7 +180,7 @@ bool clsAddRemoveFiles::AR_DSAddGeomeasure()
         if (start == 0)
             return false;
         const QString sampleID = StagedSample()->SampleID();
-        ColumnBlock block;
+        ar::Block block;
         QString previousID;
         long cursor = start;
         QString line = AR_LineCurrent(cursor);
@@ -191,30 +191,30 @@ bool clsAddRemoveFiles::AR_DSAddGeomeasure()
             long variableLength = 0;
             bool variable = false;
             if (kind == LT_Axis) {
-                block.closePending = false;
+                block.pending = false;
             } else if (kind == LT_MeasHeader) {
-                if (block.hasAxes)
-                    block.closePending = true;
+                if (block.axes)
+                    block.pending = true;
             } else if (kind == LT_FeatureDivider) {
-                if (block.hasAxes || !(block.characteristic || block.featureText) || !line.trimmed().isEmpty())
-                    block.closePending = true;
+                if (block.axes || !(block.marks.characteristic || block.marks.feature) || !line.trimmed().isEmpty())
+                    block.pending = true;
                 else
                     kind = LT_BlankLine;
-            } else if (kind == LT_Text && block.hasAxes) {
+            } else if (kind == LT_Text && block.axes) {
                 if (AR_LineIsGeoMeasAxisVariable(line, variableLength)) {
                     variable = true;
                     kind = LT_Axis;
-                    block.closePending = false;
+                    block.pending = false;
                 } else {
-                    block.closePending = true;
+                    block.pending = true;
                 }
             } else if (kind == LT_EOFMarker) {
-                block.closePending = true;
+                block.pending = true;
                 last = true;
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
-            if (!ignored && block.closePending) {
-                if (block.hasAxes) {
+            if (!ignored && block.pending) {
+                if (block.axes) {
                     if (const std::shared_ptr<clsAxis> axis = firstAxis(*block.feature)) {
                         columnAxisFinish(axis, *block.feature, axis->AxisInfo(2).ToString());
                         axis->setAxisInfo(0, DIAXMatchIDCreate(axis));
@@ -229,20 +229,20 @@ bool clsAddRemoveFiles::AR_DSAddGeomeasure()
                 AR_ParseMeasHeaderGeomeasure(text, *block.feature);
                 kind = LT_Text;
             }
-            long textKind = TL_None;
+            bool collect = gather;
             if (kind == LT_Axis) {
                 if (variable)
                     AR_ParseAxisGeoMeasureVariable(line, *block.feature, variableLength);
                 else
                     AR_ParseAxisGeoMeasure(line, *block.feature);
                 // Value lines without a header line before them have no axis to fill.
-                block.hasAxes = block.feature->AxisCount(false) > 0;
-                block.closePending = true;
+                block.axes = block.feature->AxisCount(false) > 0;
+                block.pending = true;
             } else if (kind == LT_Text) {
-                textKind = columnTextLine(text, block, false, false);
+                collect = columnTextLine(text, block, false, false) && gather;
             }
-            if (gather && ColumnGathered(textKind))
-                block.gather(line);
+            if (collect)
+                block.collect(line);
             if (!last)
                 line = AR_LineDown(cursor);
         }

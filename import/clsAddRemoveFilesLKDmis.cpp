@@ -3,7 +3,7 @@
 // that add coordinate axes to the feature.
 #include "clsAddRemoveFiles.h"
 
-#include "ColumnBlock.h"
+#include "ColumnReaders.h"
 #include "RuntimeError.h"
 #include "basDataInterface.h"
 #include "basTemplate.h"
@@ -91,7 +91,7 @@ bool clsAddRemoveFiles::AR_DSAddLKDmis()
             return false;
         const QString& marker = t.LKDmisPointTableMarker.TextUpper;
 
-        ColumnBlock block;
+        ar::Block block;
         QString previousID;
         bool pointTable = false;
         long cursor = start;
@@ -101,28 +101,28 @@ bool clsAddRemoveFiles::AR_DSAddLKDmis()
             long axisKind = 0, axisIndex = -1;
             long kind = columnLineType(line, cursor, axisKind, axisIndex, true);
             if (kind == LT_Axis) {
-                block.closePending = false;
+                block.pending = false;
             } else if (kind == LT_MeasHeader) {
                 if (!ranges)
                     AR_ParseMeasHeader(line, false);
-                if (block.hasAxes)
-                    block.closePending = true;
+                if (block.axes)
+                    block.pending = true;
             } else if (kind == LT_FeatureDivider) {
-                if (block.hasAxes || !(block.characteristic || block.featureText) || !line.trimmed().isEmpty())
-                    block.closePending = true;
+                if (block.axes || !(block.marks.characteristic || block.marks.feature) || !line.trimmed().isEmpty())
+                    block.pending = true;
                 else
                     kind = LT_BlankLine;
             } else if (kind == LT_Text && line.trimmed().toUpper().startsWith(QLatin1String("DATUM"))) {
                 AR_ParseAxisLKDmisDatumBonus(line, *block.feature);
                 kind = LT_SkipLine;
-            } else if (kind == LT_Text && block.hasAxes) {
-                block.closePending = true;
+            } else if (kind == LT_Text && block.axes) {
+                block.pending = true;
             } else if (kind == LT_EOFMarker) {
-                block.closePending = true;
+                block.pending = true;
                 last = true;
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
-            if (!ignored && block.closePending) {
+            if (!ignored && block.pending) {
                 columnBlockAdd(block, previousID);
             }
 
@@ -131,8 +131,8 @@ bool clsAddRemoveFiles::AR_DSAddLKDmis()
                 pointTable = false;
             if (kind == LT_Axis) {
                 AR_ParseAxisSL(line, *block.feature, axisKind, axisIndex, QString());
-                block.hasAxes = true;
-                block.closePending = true;
+                block.axes = true;
+                block.pending = true;
                 pointTable = false;
             } else if (kind == LT_Text) {
                 const QString upper = line.trimmed().toUpper();
@@ -150,11 +150,11 @@ bool clsAddRemoveFiles::AR_DSAddLKDmis()
                 } else if (QString(upper).remove(u' ').startsWith(QLatin1String("XVALUE"))) {
                     AR_ParseAxisLKDmisHD(line, *block.feature);
                 } else {
-                    gather = gather && ColumnGathered(columnTextLine(line, block, true, false));
+                    gather = columnTextLine(line, block, true, false) && gather;
                 }
             }
             if (gather)
-                block.gather(line);
+                block.collect(line);
             if (!last)
                 line = AR_LineDown(cursor);
         }

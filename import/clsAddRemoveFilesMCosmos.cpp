@@ -3,7 +3,7 @@
 // column-aligned reader shares.
 #include "clsAddRemoveFiles.h"
 
-#include "ColumnBlock.h"
+#include "ColumnReaders.h"
 #include "DataNumber.h"
 #include "RuntimeError.h"
 #include "basDataInterface.h"
@@ -31,67 +31,19 @@ std::shared_ptr<clsAxis> lastAxis(const clsFeature& feature)
 
 // ---- shared by the column-aligned readers -------------------------------------------------------
 
-long clsAddRemoveFiles::columnTextLine(const QString& line, ColumnBlock& block, bool charCR, bool dateStamps)
+bool clsAddRemoveFiles::columnTextLine(const QString& line, ar::Block& block, bool charCR, bool dateStamps)
 {
     QString text = line;
     long textKind = AR_LineTypeText(text, true);
-    QString items = text;
+    QString items;
     long balloon = 0;
-    if (textKind == TL_Characteristic || textKind == TL_Feature) {
-        balloon = AR_LineBPItemType(items, true);
-        if (balloon == 1)
-            AR_ParseBPItem(items, *block.feature, textKind, false);
-        else if (balloon == 2)
-            textKind = TL_MEAxis;
-    }
+    textKind = ar::BalloonDecision(*this, textKind, text, *block.feature, items, balloon);
     if (dateStamps && (textKind == TL_Characteristic || textKind == TL_Feature))
         text = AR_ParseFeatureVDDateTimeRemove(text);
-    switch (textKind) {
-    case TL_Characteristic:
-        if (charCR && block.featureText && TemplateSettings().FeatNameRemoveCR == 1 &&
-            AR_ParseFeaturePCDCharCR(text, *block.feature))
-            break;
-        if (block.feature->FeatureInfo(12).ToDouble() == 0) {
-            CharacteristicGDT.Clear();
-            MeasureMaxPendingBonus[0] = 0;
-            BalloonMemory.clear();
-            if (balloon == 1)
-                AR_ParseBPItem(items, *block.feature, TL_Characteristic, true);
-        }
-        AR_ParseCharacteristic(text, *block.feature);
-        block.characteristic = true;
-        break;
-    case TL_Feature:
-        AR_ParseFeature(text, *block.feature);
-        block.featureText = true;
-        break;
-    case TL_MEAxis:
-        AR_ParseMEAxis(balloon == 2 ? items : text, balloon == 2);
-        break;
-    case TL_SectionTitle:
-        AR_ParseSectionTitle(text);
-        block.section = true;
-        break;
-    case TL_SectionNote:
-        AR_ParseSectionNote(text);
-        block.section = true;
-        break;
-    case TL_Note:
-        AR_ParseNote(text);
-        break;
-    default:
-        break;
-    }
-    return textKind;
-}
-
-void clsAddRemoveFiles::columnBlockClose(ColumnBlock& block, const QString& previousID)
-{
-    if (block.section && !previousID.isEmpty())
-        if (const std::shared_ptr<clsFeature> previous = StagedSample()->Feature(previousID))
-            AR_SectionTNAdd(*previous);
-    if (!block.gathered.trimmed().isEmpty())
-        AR_MsgWarning(block.gathered);
+    if (textKind == TL_Characteristic && charCR && block.marks.feature && TemplateSettings().FeatNameRemoveCR == 1 &&
+        AR_ParseFeaturePCDCharCR(text, *block.feature))
+        return true;
+    return ar::TextLineBuild(*this, textKind, text, *block.feature, balloon, items, block.marks, true);
 }
 
 long clsAddRemoveFiles::columnReadStart()
@@ -113,12 +65,12 @@ long clsAddRemoveFiles::columnLineType(const QString& line, long cursor, long& a
     return kind;
 }
 
-void clsAddRemoveFiles::columnBlockAdd(ColumnBlock& block, QString& previousID)
+void clsAddRemoveFiles::columnBlockAdd(ar::Block& block, QString& previousID)
 {
-    if (block.hasAxes)
-        previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+    if (block.axes)
+        previousID = AR_DSFeatureAdd(block.feature, previousID, block.marks.characteristic, false);
     else
-        columnBlockClose(block, previousID);
+        ar::BlockWithoutAxes(*this, block.marks.section, previousID, block.collected, true);
     columnBlockReset(block);
 }
 
@@ -135,12 +87,12 @@ void clsAddRemoveFiles::columnAxisFinish(const std::shared_ptr<clsAxis>& axis, c
     DIACTSetMMMeasWC(axis, sampleID);
 }
 
-void clsAddRemoveFiles::columnBlockReset(ColumnBlock& block)
+void clsAddRemoveFiles::columnBlockReset(ar::Block& block)
 {
     FeatureGDT.Clear();
     MeasureMaxPendingBonus[1] = 0;
     PCDPendingType = 0;
-    block = ColumnBlock{};
+    block = ar::Block{};
 }
 
 // ---- MCosmos, one-line layout -------------------------------------------------------------------------
@@ -182,7 +134,7 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmosSD(const QString& line, clsFeature& f
                 if (basic2 && (first == 1 || first == 4)) {
                     header = first;
                 } else if (column == 1 && wholeNumber) {
-                    axis->setAxisInfo(5, col::Unsigned(line));
+                    axis->setAxisInfo(5, ar::SignRemoved(line));
                     break;
                 } else if (map.Exists(-column)) {
                     header = map.Item(-column);
@@ -190,7 +142,7 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmosSD(const QString& line, clsFeature& f
             }
             switch (header) {
             case 3:
-                axis->setAxisInfo(5, col::Unsigned(word));
+                axis->setAxisInfo(5, ar::SignRemoved(word));
                 break;
             case 1:
                 if (basic2) {
@@ -280,7 +232,7 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType1()
         const QString sampleID = StagedSample()->SampleID();
         const bool axisAsFeat = t.MCosmosAxisAsFeat == 1;
 
-        ColumnBlock block;
+        ar::Block block;
         bool awaitingFinish = false, afterSecondLine = false, afterPTComp = false;
         long previousKind = LT_None;
         QString previousID, measID, previousMeasID;
@@ -322,35 +274,35 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType1()
                     kind = LT_SkipLine;
                     afterPTComp = true;
                 } else {
-                    block.closePending = afterSecondLine || previousKind == LT_Axis;
+                    block.pending = afterSecondLine || previousKind == LT_Axis;
                 }
             } else if (kind == LT_EOFMarker) {
                 last = true;
-                block.closePending = true;
+                block.pending = true;
             } else if (kind == LT_FeatureDivider) {
-                if (line.trimmed().isEmpty() && (block.characteristic || block.featureText) && !block.hasAxes)
+                if (line.trimmed().isEmpty() && (block.marks.characteristic || block.marks.feature) && !block.axes)
                     kind = LT_BlankLine;
                 else if (axisAsFeat)
-                    block.closePending = true;
-            } else if (kind == LT_Text && block.hasAxes && !block.closePending) {
+                    block.pending = true;
+            } else if (kind == LT_Text && block.axes && !block.pending) {
                 if (AR_LineIsMCosmosAxisSD(line))
                     secondLine = true;
                 else
-                    block.closePending = true;
+                    block.pending = true;
             }
             if (awaitingFinish && !secondLine)
                 finishLast();
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
-            if (!ignored && block.closePending) {
-                if (block.hasAxes) {
+            if (!ignored && block.pending) {
+                if (block.axes) {
                     if (!axisAsFeat && !previousID.isEmpty() && !measID.isEmpty() && measID == previousMeasID) {
                         AR_DSFeatureAddPrevious(*block.feature, previousID);
                     } else {
-                        previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+                        previousID = AR_DSFeatureAdd(block.feature, previousID, block.marks.characteristic, false);
                         previousMeasID = measID;
                     }
                 } else {
-                    columnBlockClose(block, previousID);
+                    ar::BlockWithoutAxes(*this, block.marks.section, previousID, block.collected, true);
                 }
                 columnBlockReset(block);
                 afterSecondLine = false;
@@ -366,7 +318,7 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType1()
                     AR_ParseAxisMCosmosMeasID(line, *block.feature, id);
                     measID = id.toUpper();
                 }
-                block.hasAxes = true;
+                block.axes = true;
                 awaitingFinish = true;
             } else if (secondLine) {
                 AR_ParseAxisMCosmosSD(line, *block.feature);
@@ -382,12 +334,12 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType1()
                 }
                 finishLast();
                 afterSecondLine = true;
-                block.closePending = true;
+                block.pending = true;
             } else if (kind == LT_Text) {
-                gather = gather && ColumnGathered(columnTextLine(line, block, false, false));
+                gather = columnTextLine(line, block, false, false) && gather;
             }
             if (gather)
-                block.gather(line);
+                block.collect(line);
             previousKind = secondLine ? LT_None : kind;
             if (!last)
                 line = AR_LineDown(cursor);

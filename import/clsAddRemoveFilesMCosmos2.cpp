@@ -3,7 +3,7 @@
 // axis name is a word of the element line), and perhaps a third line beginning with "Z".
 #include "clsAddRemoveFiles.h"
 
-#include "ColumnBlock.h"
+#include "ColumnReaders.h"
 #include "RuntimeError.h"
 #include "basDataInterface.h"
 #include "basTemplate.h"
@@ -174,7 +174,7 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmos2and3(const QString& line, clsFeature
                 if (col::IsNumber(nominalWord))
                     basic->setAxisInfo(3, nominalWord);
             } else if (col::IsNumber(v[v.size() - 2])) {
-                axis->setAxisInfo(5, col::Unsigned(v[v.size() - 2]));
+                axis->setAxisInfo(5, ar::SignRemoved(v[v.size() - 2]));
             }
         };
         basicLine(m_element.ValueLine, 1);
@@ -193,7 +193,7 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType2and3()
             return false;
         const bool axisAsFeat = t.MCosmosAxisAsFeat == 1;
 
-        ColumnBlock block;
+        ar::Block block;
         QString previousID;
         long cursor = start;
         QString line = AR_LineCurrent(cursor);
@@ -204,29 +204,29 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType2and3()
             long axisKind = 0, axisIndex = -1;
             long kind = columnLineType(line, cursor, axisKind, axisIndex, true);
             if (kind == LT_Axis) {
-                block.closePending = false;
+                block.pending = false;
                 if (m_element.Consumed > 0)
                     cursor = m_element.Consumed;
                 if (axisKind == 0 && axisIndex == -1)
                     kind = LT_SkipLine;
-                else if (axisAsFeat && block.hasAxes)
-                    block.closePending = true;
+                else if (axisAsFeat && block.axes)
+                    block.pending = true;
             } else if (kind == LT_MeasHeader || kind == LT_Text) {
                 if (kind == LT_MeasHeader && !ranges)
                     AR_ParseMeasHeader(line, false);
-                if (block.hasAxes)
-                    block.closePending = true;
+                if (block.axes)
+                    block.pending = true;
             } else if (kind == LT_FeatureDivider) {
-                if ((block.characteristic || block.featureText) && !block.hasAxes && line.trimmed().isEmpty())
+                if ((block.marks.characteristic || block.marks.feature) && !block.axes && line.trimmed().isEmpty())
                     kind = LT_BlankLine;
                 else if (axisAsFeat)
-                    block.closePending = true;
+                    block.pending = true;
             } else if (kind == LT_EOFMarker) {
-                block.closePending = true;
+                block.pending = true;
                 last = true;
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
-            if (!ignored && block.closePending) {
+            if (!ignored && block.pending) {
                 columnBlockAdd(block, previousID);
             }
 
@@ -234,13 +234,13 @@ bool clsAddRemoveFiles::AR_DSAddMCosmosType2and3()
                           !AR_LineIsPageDivider(line);
             if (kind == LT_Axis) {
                 AR_ParseAxisMCosmos2and3(line, *block.feature, axisKind, axisIndex);
-                block.hasAxes = true;
-                block.closePending = true;
+                block.axes = true;
+                block.pending = true;
             } else if (kind == LT_Text) {
-                gather = gather && ColumnGathered(columnTextLine(line.trimmed(), block, false, false));
+                gather = columnTextLine(line.trimmed(), block, false, false) && gather;
             }
             if (gather)
-                block.gather(line);
+                block.collect(line);
             if (!last)
                 line = AR_LineDown(cursor);
         }

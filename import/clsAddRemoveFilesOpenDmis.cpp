@@ -3,7 +3,7 @@
 // and features of one name appended to one another.
 #include "clsAddRemoveFiles.h"
 
-#include "ColumnBlock.h"
+#include "ColumnReaders.h"
 #include "RuntimeError.h"
 #include "basTemplate.h"
 #include "clsSampleNew.h"
@@ -42,7 +42,7 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmis()
         const QString& bonusWord = t.MeasurementHeaders[5].TextUpper;
         const bool stamps = t.VirtualDmisRemoveTimeDateStamps == 1;
 
-        ColumnBlock block;
+        ar::Block block;
         QString previousID, bonus, previousName;
         bool carried = false, continuation = false, first = true;
         long cursor = start;
@@ -87,24 +87,24 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmis()
             }
 
             if (kind == LT_Axis) {
-                block.closePending = false;
+                block.pending = false;
             } else if (kind == LT_MeasHeader || kind == LT_Text) {
                 if (kind == LT_MeasHeader && !ranges)
                     AR_ParseMeasHeader(line, false);
-                if (block.hasAxes)
-                    block.closePending = true;
+                if (block.axes)
+                    block.pending = true;
             } else if (kind == LT_FeatureDivider) {
-                if (block.hasAxes || !(block.characteristic || block.featureText) || !line.trimmed().isEmpty())
-                    block.closePending = true;
+                if (block.axes || !(block.marks.characteristic || block.marks.feature) || !line.trimmed().isEmpty())
+                    block.pending = true;
                 else
                     kind = LT_BlankLine;
             } else if (kind == LT_EOFMarker) {
-                block.closePending = true;
+                block.pending = true;
                 last = true;
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
-            if (!ignored && block.closePending) {
-                if (block.hasAxes) {
+            if (!ignored && block.pending) {
+                if (block.axes) {
                     QString name = block.feature->FeatureInfo(2).ToString();
                     if (block.feature->FeatureInfo(3).ToDouble() > 1)
                         name = name.split(ar::kCrLf).last();
@@ -115,14 +115,14 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmis()
                     // own: its axes are kept, not dropped.
                     if (!first && name == previousName && previous &&
                         (characteristic.isEmpty() || characteristic == previous->FeatureInfo(11).ToString())) {
-                        AR_DSFeatureAdd(block.feature, previousID, block.characteristic, true);
+                        AR_DSFeatureAdd(block.feature, previousID, block.marks.characteristic, true);
                     } else {
                         previousName = name;
-                        previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+                        previousID = AR_DSFeatureAdd(block.feature, previousID, block.marks.characteristic, false);
                     }
                     first = false;
                 } else {
-                    columnBlockClose(block, previousID);
+                    ar::BlockWithoutAxes(*this, block.marks.section, previousID, block.collected, true);
                 }
                 columnBlockReset(block);
                 continuation = false;
@@ -131,16 +131,16 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmis()
             bool gather = !last && kind != LT_StripChars;
             if (kind == LT_Axis) {
                 AR_ParseAxisSL(line, *block.feature, axisKind, axisIndex, bonus);
-                block.hasAxes = true;
-                block.closePending = true;
+                block.axes = true;
+                block.pending = true;
             } else if (kind == LT_Text) {
                 QString text = line;
                 while (!text.isEmpty() && text.at(0).isSpace())
                     text.remove(0, 1);
-                gather = gather && ColumnGathered(columnTextLine(text, block, false, stamps));
+                gather = columnTextLine(text, block, false, stamps) && gather;
             }
             if (gather)
-                block.gather(line);
+                block.collect(line);
             if (!last)
                 line = AR_LineDown(cursor);
         }

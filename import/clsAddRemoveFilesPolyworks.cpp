@@ -3,7 +3,7 @@
 // consecutive lines of one feature are joined.
 #include "clsAddRemoveFiles.h"
 
-#include "ColumnBlock.h"
+#include "ColumnReaders.h"
 #include "RuntimeError.h"
 #include "basTemplate.h"
 #include "clsSampleNew.h"
@@ -51,7 +51,7 @@ bool clsAddRemoveFiles::AR_DSAddPolyWorks()
         if (start == 0)
             return false;
 
-        ColumnBlock block;
+        ar::Block block;
         QString previousID;
         long cursor = start;
         QString line = AR_LineCurrent(cursor);
@@ -60,19 +60,19 @@ bool clsAddRemoveFiles::AR_DSAddPolyWorks()
             long axisKind = 0, axisIndex = -1;
             long kind = columnLineType(line, cursor, axisKind, axisIndex, true);
             if (kind == LT_Axis || kind == LT_FeatureDivider) {
-                block.closePending = true;
+                block.pending = true;
             } else if (kind == LT_MeasHeader || kind == LT_Text) {
                 if (kind == LT_MeasHeader && !ranges)
                     AR_ParseMeasHeader(line, false);
-                if (block.hasAxes)
-                    block.closePending = true;
+                if (block.axes)
+                    block.pending = true;
             } else if (kind == LT_EOFMarker) {
-                block.closePending = true;
+                block.pending = true;
                 last = true;
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
-            if (!ignored && block.closePending) {
-                if (block.hasAxes) {
+            if (!ignored && block.pending) {
+                if (block.axes) {
                     const std::shared_ptr<clsFeature> previous =
                         previousID.isEmpty() ? nullptr : StagedSample()->Feature(previousID);
                     const QString name = block.feature->FeatureInfo(2).ToString();
@@ -81,9 +81,9 @@ bool clsAddRemoveFiles::AR_DSAddPolyWorks()
                         block.feature->FeatureInfo(11).ToString() == previous->FeatureInfo(11).ToString())
                         AR_DSFeatureAddPrevious(*block.feature, previousID);
                     else
-                        previousID = AR_DSFeatureAdd(block.feature, previousID, block.characteristic, false);
+                        previousID = AR_DSFeatureAdd(block.feature, previousID, block.marks.characteristic, false);
                 } else {
-                    columnBlockClose(block, previousID);
+                    ar::BlockWithoutAxes(*this, block.marks.section, previousID, block.collected, true);
                 }
                 columnBlockReset(block);
             }
@@ -91,13 +91,13 @@ bool clsAddRemoveFiles::AR_DSAddPolyWorks()
             bool gather = !last && kind != LT_SkipLine && kind != LT_StripChars && kind != LT_MeasHeader;
             if (kind == LT_Axis) {
                 AR_ParseAxisSL(line, *block.feature, axisKind, axisIndex, QString());
-                block.hasAxes = true;
-                block.closePending = true;
+                block.axes = true;
+                block.pending = true;
             } else if (kind == LT_Text) {
-                gather = gather && ColumnGathered(columnTextLine(line, block, true, false));
+                gather = columnTextLine(line, block, true, false) && gather;
             }
             if (gather)
-                block.gather(line);
+                block.collect(line);
             if (!last)
                 line = AR_LineDown(cursor);
         }

@@ -3,7 +3,7 @@
 // the measurement headers. The column titles stand on the line above the header line.
 #include "clsAddRemoveFiles.h"
 
-#include "ColumnBlock.h"
+#include "ColumnReaders.h"
 #include "RuntimeError.h"
 #include "basTemplate.h"
 #include "clsSampleNew.h"
@@ -87,7 +87,7 @@ bool clsAddRemoveFiles::AR_DSAddMetrosoftQuartis()
         if (start == 0)
             return false;
 
-        ColumnBlock block;
+        ar::Block block;
         QString previousID, item;
         long cursor = start;
         QString line = AR_LineCurrent(cursor);
@@ -95,7 +95,7 @@ bool clsAddRemoveFiles::AR_DSAddMetrosoftQuartis()
         while (!last) {
             long axisKind = 0, axisIndex = -1;
             long kind = columnLineType(line, cursor, axisKind, axisIndex, true);
-            const bool closeWanted = block.closePending || block.hasAxes;
+            const bool closeWanted = block.pending || block.axes;
             if (kind == LT_MeasHeader) {
                 if (!ranges)
                     AR_ParseMeasHeader(line, false);
@@ -103,18 +103,18 @@ bool clsAddRemoveFiles::AR_DSAddMetrosoftQuartis()
                 const QString titles = AR_LineUp(up, one);
                 m_quartisItemColumn = titleColumn(titles, t.QuartisItemCM);
                 m_quartisTypeColumn = titleColumn(titles, t.QuartisFeatTypeCM);
-                block.closePending = closeWanted;
+                block.pending = closeWanted;
             } else if (kind == LT_Axis || kind == LT_FeatureDivider) {
-                block.closePending = closeWanted;
+                block.pending = closeWanted;
             } else if (kind == LT_Text) {
                 AR_LineIsAxisMetrosoftQuartisType(*block.feature, line, m_quartisKind, m_quartisIndex, item);
-                block.closePending = closeWanted;
+                block.pending = closeWanted;
             } else if (kind == LT_EOFMarker) {
-                block.closePending = true;
+                block.pending = true;
                 last = true;
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
-            if (!ignored && block.closePending) {
+            if (!ignored && block.pending) {
                 columnBlockAdd(block, previousID);
             }
 
@@ -127,13 +127,13 @@ bool clsAddRemoveFiles::AR_DSAddMetrosoftQuartis()
                 m_quartisKind = 0;
                 m_quartisIndex = -1;
                 item.clear();
-                block.hasAxes = true;
-                block.closePending = true;
+                block.axes = true;
+                block.pending = true;
             } else if (kind == LT_Text) {
-                gather = gather && ColumnGathered(columnTextLine(line.trimmed(), block, true, false));
+                gather = columnTextLine(line.trimmed(), block, true, false) && gather;
             }
             if (gather)
-                block.gather(line);
+                block.collect(line);
             if (!last)
                 line = AR_LineDown(cursor);
         }

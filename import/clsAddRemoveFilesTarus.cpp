@@ -2,7 +2,7 @@
 // first 29 characters and hold one value per direction X, Y and Z in the column ranges.
 #include "clsAddRemoveFiles.h"
 
-#include "ColumnBlock.h"
+#include "ColumnReaders.h"
 #include "DataNumber.h"
 #include "RuntimeError.h"
 #include "basDataInterface.h"
@@ -112,7 +112,7 @@ bool clsAddRemoveFiles::AR_ParseAxisTarus(const QString& line, clsFeature& featu
                 slot = (slot + 1) % 3;
             } else {
                 if (header == 3)
-                    word = col::Unsigned(word);
+                    word = ar::SignRemoved(word);
                 pending = {word, word, word};
             }
             for (std::size_t n = 0; n < 3; ++n) {
@@ -216,7 +216,7 @@ bool clsAddRemoveFiles::AR_DSAddTarus()
         StagedSample()->setSampleID(AR_SMGetID());
         AR_ParseMeasHeader(QString(), true);
 
-        ColumnBlock block;
+        ar::Block block;
         QString previousID;
         long cursor = ReportLength() > 0 ? 1 : 0;
         QString line = AR_LineCurrent(cursor);
@@ -226,16 +226,16 @@ bool clsAddRemoveFiles::AR_DSAddTarus()
             long kind = LT_EOFMarker;
             if (cursor > 0 && line != QString(QChar(26)))
                 kind = AR_LineType(line, false, axisKind, axisIndex, cursor);
-            if ((kind == LT_MeasHeader || kind == LT_Text) && block.hasAxes)
-                block.closePending = true;
+            if ((kind == LT_MeasHeader || kind == LT_Text) && block.axes)
+                block.pending = true;
             else if (kind == LT_FeatureDivider)
-                block.closePending = true;
+                block.pending = true;
             else if (kind == LT_EOFMarker) {
-                block.closePending = true;
+                block.pending = true;
                 last = true;
             }
             const bool ignored = kind == LT_PageDivider || kind == LT_StripChars || kind == LT_SkipLine;
-            if (!ignored && block.closePending) {
+            if (!ignored && block.pending) {
                 columnBlockAdd(block, previousID);
             }
 
@@ -244,8 +244,8 @@ bool clsAddRemoveFiles::AR_DSAddTarus()
                 long entry = 0, index = -1;
                 AR_ParseFeatureTarus(line, *block.feature, entry, index);
                 AR_ParseAxisTarus(line, *block.feature, entry, index);
-                block.hasAxes = true;
-                block.closePending = true;
+                block.axes = true;
+                block.pending = true;
             } else if (kind == LT_MeasHeader) {
                 if (block.feature->FeatureInfo(12).ToDouble() == 0) {
                     CharacteristicGDT.Clear();
@@ -255,7 +255,7 @@ bool clsAddRemoveFiles::AR_DSAddTarus()
                 const QString trimmed = line.trimmed();
                 const qsizetype space = trimmed.indexOf(u' ');
                 AR_ParseCharacteristic(space < 0 ? trimmed : trimmed.left(space), *block.feature);
-                block.characteristic = true;
+                block.marks.characteristic = true;
             } else if (kind == LT_Text) {
                 QString text = line;
                 const long textKind = AR_LineTypeText(text, true);
@@ -263,12 +263,12 @@ bool clsAddRemoveFiles::AR_DSAddTarus()
                     AR_ParseNote(text);
                 else if (textKind == TL_SectionTitle || textKind == TL_SectionNote) {
                     textKind == TL_SectionTitle ? AR_ParseSectionTitle(text) : AR_ParseSectionNote(text);
-                    block.section = true;
+                    block.marks.section = true;
                 }
-                gather = gather && ColumnGathered(textKind);
+                gather = gather && textKind != TL_MEAxis && textKind != TL_Note;
             }
             if (gather)
-                block.gather(line);
+                block.collect(line);
             if (!last)
                 line = AR_LineDown(cursor);
         }

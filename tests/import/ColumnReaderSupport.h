@@ -30,13 +30,7 @@ protected:
         return reader->AR_DSAdd(lines.join("\r\n"));
     }
     std::shared_ptr<clsSampleNew> staged() const { return reader->StagedSample(); }
-    std::vector<std::shared_ptr<clsFeature>> features() const
-    {
-        std::vector<std::shared_ptr<clsFeature>> out;
-        for (long n = 1; n <= staged()->FeatureCount(); ++n)
-            out.push_back(staged()->Feature(QString("ID%1").arg(n)));
-        return out;
-    }
+    std::vector<std::shared_ptr<clsFeature>> features() const { return StagedFeatures(*reader); }
     static std::vector<std::shared_ptr<clsAxis>> axes(const clsFeature& f)
     {
         std::vector<std::shared_ptr<clsAxis>> out;

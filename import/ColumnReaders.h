@@ -1,32 +1,15 @@
 #pragma once
-// The per-feature state the column-aligned text readers have in common: the feature being
-// built, the lines gathered for the warning text, and what the block has seen so far. Each
-// reader keeps its own close decision around it.
+// Small helpers of the column-aligned text readers: the words of a line with their columns,
+// numbers, and the staged sample's value of an axis.
 
 #include "ImportInternal.h"
 #include "clsAddRemoveFiles.h"
-#include "basDataInterface.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 #include "clsFeature.h"
 
 #include <memory>
 #include <vector>
-
-struct ColumnBlock {
-    std::shared_ptr<clsFeature> feature = std::make_shared<clsFeature>();
-    QString gathered;
-    bool gathering = false; // gathered holds at least one line
-    bool hasAxes = false, closePending = false, characteristic = false, featureText = false, section = false;
-    void gather(const QString& line)
-    {
-        gathered += (gathering ? ar::kCrLf : QString()) + line;
-        gathering = true;
-    }
-};
-
-// Lines of manual-entry axes and notes are kept elsewhere, not in the warning text.
-inline bool ColumnGathered(long textKind) { return textKind != TL_MEAxis && textKind != TL_Note; }
 
 namespace col {
 
@@ -62,13 +45,6 @@ inline bool IsNumber(const QString& text)
 {
     double v = 0;
     return ar::ReportNumber(text, v);
-}
-
-// A tolerance without its sign.
-inline QString Unsigned(const QString& word)
-{
-    const vq::Variant v = DIDTValueFormat(vq::Variant(word.trimmed()), false, true);
-    return v.IsEmpty() ? word.trimmed() : v.ToString();
 }
 
 // The staged sample's value of an axis, made when the axis has none.
