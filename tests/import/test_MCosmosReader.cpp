@@ -127,3 +127,57 @@ TEST_F(MCosmosReaderTest, ElementLayouts)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MCosmosReaderTest, ElementAxisNameWordsAndBasicDimensions)
+{
+    const QByteArray elements = kElements + "Axis13=TP\r\n"; // one more entry of the axes list
+    const QStringList head = {"PART BRACKET", kElementHeader, ""};
+    const QString position = Columns({{1, "7"}, {4, "2"}, {7, "1"}, {10, "POS1"}, {30, "5.000"}, {40, "0.100"},
+                                      {60, "5.020"}});
+    const QString values = "TP      20.000     20.030     0.036";
+    const struct {
+        const char* what;
+        QByteArray format;
+        QStringList lines;
+        QStringList names;
+    } cases[] = {
+        // The position keeps no nominal or value of its own: they go to its basic dimensions.
+        {"a position without a Z line", "2", {position, values}, {"Basic1", "Basic2", "TP"}},
+        {"a position with a Z line", "2", {position, values, "Z      3.000      3.004     0.000"},
+         {"Basic1", "Basic2", "Basic3", "TP"}},
+        // The last layout names the axis by the element line's third word; its second is the item.
+        {"the axis name in the element line", "4",
+         {Columns({{1, "3"}, {4, "12"}, {8, "X"}, {12, "CIR1"}, {30, "10.000"}, {40, "0.050"}, {50, "0.040"},
+                   {60, "10.020"}}),
+          "X      0.030     -0.060     0.000"},
+         {"X"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(read(elements + "[MCosmos]\r\nOutput Format=" + c.format + "\r\n", head + c.lines))
+            << c.what << reader->Warnings().toStdString();
+        ASSERT_EQ(features().size(), 1u) << c.what << reader->Warnings().toStdString();
+        const auto& f = *features().front();
+        EXPECT_EQ(names(f), c.names) << c.what;
+        const auto a = axes(f);
+        if (c.names.back() == "TP") {
+            EXPECT_EQ(number(a[0]->AxisInfo(3)), 5) << c.what;
+            EXPECT_EQ(value(*a[0], 0), "5.020") << c.what;
+            EXPECT_EQ(number(a[1]->AxisInfo(3)), 20) << c.what;
+            EXPECT_EQ(value(*a[1], 0), "20.030") << c.what;
+            EXPECT_EQ(info(*a.back(), 3), "") << c.what;
+            if (c.names.size() == 4) {
+                EXPECT_EQ(number(a[2]->AxisInfo(3)), 3) << c.what;
+                EXPECT_EQ(value(*a[2], 0), "3.004") << c.what;
+            }
+        } else {
+            EXPECT_EQ(info(*a.front(), 30), "12") << c.what;
+            EXPECT_EQ(number(a.front()->AxisInfo(5)), 0.06) << c.what;
+            EXPECT_EQ(value(*a.front(), 0), "10.020") << c.what;
+        }
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+} // namespace
