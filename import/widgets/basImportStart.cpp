@@ -10,7 +10,10 @@
 #include "basSettings.h"
 #include "clsDataMatrix.h"
 #include "clsSample.h"
+#include "ImportAdvancedOptions.h"
+#include "basTemplate.h"
 #include "frmAddRemoveFiles.h"
+#include "frmImportAdvanced.h"
 
 #include <QFileInfo>
 
@@ -54,19 +57,59 @@ bool MCFilesAddRemove(const QStringList& addList, const QStringList& removeList,
     });
 }
 
+namespace {
+
+// Makes a template current: its name, its file loaded, the record rebuilt.
+void templateMakeCurrent(const QString& name)
+{
+    gProgramState().SettingsName[2] = name;
+    INISettingsLoad(2, true);
+    TMInitialize();
+}
+
+} // namespace
+
 bool MCBrowseAddFiles(const QString& initialFolder, bool editSampleList, QWidget* owner, bool advanced)
 {
     Q_UNUSED(editSampleList);
-    Q_UNUSED(advanced);
-    return vq::Trap(label("MCBrowseAddFiles"), false, [&] {
+    QString restore;
+    bool switched = false;
+    const bool changed = vq::Trap(label("MCBrowseAddFiles"), false, [&] {
         const bool spec = gSpecState().SpecLoading;
         QStringList files;
         const bool picked = MCBrowseFileDialog(files, spec ? QStringLiteral("Select Specification File") : QStringLiteral("Import Files"),
                                                initialFolder, owner);
-        bool changed = false;
-        if (picked && !gProgramState().Closing)
-            changed = MCFilesAddRemove(files, QStringList(), owner);
+        if (!picked || gProgramState().Closing) {
+            DIDTMUpdateExists();
+            return false;
+        }
+        // The files are picked in the open-file dialog until the object browser is there; the
+        // advanced choices are asked after the pick, as the browser asks them.
+        if (advanced) {
+            frmImportAdvanced dialog(owner);
+            if (dialog.ShowModal() != arOK)
+                return false;
+            ImportAdvancedOptionsRecord& options = ImportAdvancedOptions();
+            options.Active = true;
+            options.FileStartOption = static_cast<std::int16_t>(dialog.FileStartOption());
+            options.FileStart = dialog.FileStart();
+            options.Overwrite = static_cast<std::int16_t>(dialog.Overwrite());
+            restore = TemplateSettings().TemplateName;
+            if (!dialog.Template().isEmpty() && dialog.Template() != restore) {
+                templateMakeCurrent(dialog.Template());
+                switched = true;
+            }
+        }
+        const bool done = MCFilesAddRemove(files, QStringList(), owner);
         DIDTMUpdateExists();
-        return changed;
+        return done;
     });
+    // Also after an error: the template of before is current again and the options are off.
+    if (advanced) {
+        if (switched)
+            templateMakeCurrent(restore);
+        ImportAdvancedOptions().Active = false;
+        ImportAdvancedOptions().FileStartOption = 0;
+    }
+    return changed;
 }

@@ -10,6 +10,9 @@
 #include "clsDataMatrix.h"
 #include "basImportStart.h"
 #include "clsSample.h"
+#include "ImportAdvancedOptions.h"
+#include "ImportServices.h"
+#include "basDataInterfaceMerge.h"
 #include "frmAddRemoveFiles.h"
 
 #include <QCoreApplication>
@@ -17,7 +20,10 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 
 namespace {
@@ -147,6 +153,78 @@ TEST_F(AddRemoveFilesTest, RemovingAsksFirstAndNoKeepsTheSamples)
             EXPECT_FALSE(gDataMatrix->Sample("ID1")->Remove()) << "the removal marks are cleared";
         }
     }
+}
+
+// The open-file dialog's answer: the given demo reports chosen.
+DialogTestHook::Answer chooseFiles(const QStringList& files)
+{
+    return [files](QDialog& d) {
+        auto* chooser = qobject_cast<QFileDialog*>(&d);
+        ASSERT_NE(chooser, nullptr);
+        chooser->setDirectory(QFileInfo(files[0]).absolutePath());
+        QStringList names;
+        for (const QString& f : files)
+            names << "\"" + QFileInfo(f).fileName() + "\"";
+        chooser->selectFile(names.join(' '));
+        QMetaObject::invokeMethod(chooser, "accept");
+    };
+}
+
+TEST_F(AddRemoveFilesTest, ImportAdvancedWithoutDataOffersOnlyTheEndAndCancelImportsNothing)
+{
+    DialogTestHook::Push(chooseFiles({demoReports()[0]}));
+    DialogTestHook::Push([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Import Advanced");
+        EXPECT_TRUE(d.findChild<QRadioButton*>("optFile(0)")->isChecked());
+        EXPECT_FALSE(d.findChild<QRadioButton*>("optFile(1)")->isEnabled());
+        EXPECT_EQ(d.findChild<QComboBox*>("cboList(1)")->currentText(), "No Files");
+        EXPECT_EQ(d.findChild<QComboBox*>("cboList(0)")->currentText(), "PC-DMIS");
+        QDir().mkpath(QDir(qEnvironmentVariable("VQ_BIN_DIR", folder)).filePath("../test-output"));
+        d.grab().save(QDir(qEnvironmentVariable("VQ_BIN_DIR", folder)).filePath("../test-output/import-advanced.png"));
+        d.findChild<QPushButton*>("cmdAction(1)")->click();
+    });
+    EXPECT_FALSE(MCBrowseAddFiles(QString(), false, owner.get(), true));
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 0);
+    EXPECT_FALSE(ImportAdvancedOptions().Active);
+    EXPECT_EQ(TemplateSettings().TemplateName, "PC-DMIS");
+}
+
+TEST_F(AddRemoveFilesTest, ImportAdvancedSwitchesTheTemplateForTheImportOnly)
+{
+    ASSERT_TRUE(MCFilesAddRemoveTestImport());
+    ARServicesInstall(); // the merge asks the import whether to overwrite
+    ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath("Other.VQT"), vqtest::ReadFile(QDir(folder).filePath("PC-DMIS.VQT"))));
+    DialogTestHook::Push(chooseFiles({demoReports()[2]}));
+    DialogTestHook::Push([&](QDialog& d) {
+        d.findChild<QComboBox*>("cboList(0)")->setCurrentText("Other");
+        d.findChild<QRadioButton*>("optFile(2)")->setChecked(true);
+        EXPECT_TRUE(d.findChild<QComboBox*>("cboList(1)")->isEnabled());
+        d.findChild<QComboBox*>("cboList(1)")->setCurrentIndex(1); // "File: 2"
+        d.findChild<QCheckBox*>("chkCheckBox")->setChecked(true);
+        d.findChild<QPushButton*>("cmdAction(0)")->click();
+    });
+    QString during;
+    DialogTestHook::Push([&](QDialog& d) {
+        during = TemplateSettings().TemplateName;
+        EXPECT_TRUE(waitFor([&] { return !d.isVisible(); }));
+    });
+    EXPECT_TRUE(MCBrowseAddFiles(QString(), false, owner.get(), true));
+    EXPECT_EQ(during, "Other");
+    // The file's values replaced those of the second existing sample.
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 3);
+    QString x;
+    const vq::Variant ids = gDataMatrix->FeatureEnum();
+    for (const vq::Variant& id : ids.Array().Data()) {
+        const auto feature = gDataMatrix->Feature(id.ToString());
+        if (feature->FeatureInfo(2).ToString() == "CIR1 - CIRCLE")
+            x = feature->Axis(feature->AxisKeys().front())->Actual("ID2")->ActualInfo(0).ToString();
+    }
+    EXPECT_EQ(x, "25.003");
+    EXPECT_EQ(TemplateSettings().TemplateName, "PC-DMIS");
+    EXPECT_FALSE(ImportAdvancedOptions().Active);
+    EXPECT_EQ(INIValueGet(236).ToDouble(), 2);
+    DIDerivedServices() = DIDerivedHooks{};
+    DIServices() = DIServiceHooks{};
 }
 
 } // namespace
