@@ -92,12 +92,6 @@ void MWStandInsInstall()
     dialogs.ManualEntry = [] { return notAvailable(QStringLiteral("Manual Entry")); };
     dialogs.PPAPWizard = [] { return notAvailable(QStringLiteral("The PPAP Wizard")); };
     dialogs.SettingsShow = [](long) { return notAvailable(QStringLiteral("The settings dialog")); };
-    dialogs.StartupWizard = [](QString&) { return 0L; };
-    dialogs.VersionChange = [](bool atStartup) {
-        if (!atStartup)
-            notAvailable(QStringLiteral("The welcome page"));
-    };
-    dialogs.About = [] { notAvailable(QStringLiteral("The about box")); };
 
     // Until the file browser of the import exists, reports are picked in the file dialog,
     // starting in the template's report folder, and read by the import window.

@@ -28,7 +28,10 @@
 #include "clsControls.h"
 #include "clsDataMatrix.h"
 #include "clsUtilix.h"
+#include "frmAbout.h"
+#include "frmStartupWizard.h"
 #include "frmTemplateSelection.h"
+#include "frmVersionChange.h"
 #include "frmVelquor.h"
 #include "vqEditBox.h"
 
@@ -91,6 +94,26 @@ void statisticsWindowsInstall()
                                  const QString& specAxis) { VQ_CHCBSet(kind, feat, axis, specFeat, specAxis); };
 }
 
+// The start-up wizard, the welcome window and the about box, owned by the window in front.
+void startupDialogsInstall()
+{
+    MWDialogHooks& dialogs = MWDialogServices();
+    dialogs.StartupWizard = [](QString& selection) {
+        frmStartupWizard wizard(QApplication::activeWindow());
+        const long result = wizard.ShowModal();
+        selection = wizard.Selection();
+        return result;
+    };
+    dialogs.VersionChange = [](bool) {
+        frmVersionChange welcome(QApplication::activeWindow());
+        welcome.ShowModal();
+    };
+    dialogs.About = [] {
+        frmAbout about(QApplication::activeWindow());
+        about.ShowModal();
+    };
+}
+
 // What the report pages, the main window's data-bound state and the import readers would
 // answer once they are built; until then the program does without them.
 void notYetBuiltInstall()
@@ -149,6 +172,7 @@ void VQPRServicesInstall()
     notYetBuiltInstall();
     dataFieldServicesInstall();
     MWStandInsInstall();
+    startupDialogsInstall();
     DIServices().FormClear = [] { VQ_CHCBClear(); };
 
     // Windows: the message box, the other windows' unload, the session file's dialogs.

@@ -6,9 +6,13 @@
 
 #include "DialogProtocol.h"
 
+#include <QIcon>
+
 class QCheckBox;
-class QListWidget;
+class QLabel;
 class QPushButton;
+class QToolButton;
+class QTreeWidget;
 
 class frmTemplateSelection : public DialogProtocol {
     Q_OBJECT
@@ -17,9 +21,12 @@ public:
     ~frmTemplateSelection() override;
 
     bool TS_FormLoad();
+    bool TS_FormImagesLoad();
+    bool TS_FormInitialize();
     bool TS_FormActivate();
     bool TS_FormPeformAction(int index);
     bool TS_FormUnload();
+    bool TS_STReadWrite(bool write);
 
 protected:
     bool FormLoad() override { return TS_FormLoad(); }
@@ -28,7 +35,12 @@ protected:
     void FormPlace() override {} // centred on the screen by its first activation
 
 private:
-    QListWidget* m_lsvTemplates;
+    QLabel* m_imgLogo;
+    QLabel* m_imgCommandBar;
+    QToolButton* m_cmdHelp;
+    QTreeWidget* m_lsvTemplates;
     QCheckBox* m_chkTemplateSkipSelection;
     QPushButton* m_cmdSelect;
+    QString m_remembered;
+    QIcon m_templateIcon;
 };

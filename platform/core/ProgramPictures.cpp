@@ -290,6 +290,46 @@ void selectedFile(QPainter& p)
     });
 }
 
+// The program logo: a measured part in a dial's ring with a green mark of a result in tolerance.
+void logo(QPainter& p)
+{
+    p.setPen(pen(kBlue.darker(130), 1.5));
+    p.setBrush(QColor(0xE6, 0xEF, 0xF9));
+    p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+    p.setPen(pen(kBlue, 1.2));
+    for (int i = 0; i < 12; ++i) {
+        p.save();
+        p.translate(16, 16);
+        p.rotate(i * 30.0);
+        p.drawLine(QPointF(0, -14), QPointF(0, i % 3 == 0 ? -10.5 : -12));
+        p.restore();
+    }
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(QColor(0xC8, 0xCE, 0xD6));
+    p.drawRect(QRectF(9, 11, 14, 10));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(16, 16), 2.8, 2.8);
+    tick(p, QRectF(17, 19, 10, 8), kGreen, 3);
+}
+
+// A software template: a page of settings lines with a gear on it.
+void templateFile(QPainter& p)
+{
+    page(p, QRectF(5, 2, 20, 27));
+    textLines(p, QRectF(8, 9, 13, 7), 3);
+    p.setPen(pen(kInk, 1));
+    p.setBrush(kGrey);
+    p.drawEllipse(QPointF(20, 22), 6, 6);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(20, 22), 2.2, 2.2);
+}
+
+void templateSelected(QPainter& p)
+{
+    templateFile(p);
+    tick(p, QRectF(3, 19, 11, 9), kGreen, 3.2);
+}
+
 // The strip behind the dialogs' buttons: a soft top-to-bottom shade with a light rule on top.
 QPixmap commandBar()
 {
@@ -302,6 +342,27 @@ QPixmap commandBar()
     p.setPen(QColor(0xA8, 0xB8, 0xC8));
     p.drawLine(0, 0, bar.width(), 0);
     return bar;
+}
+
+// The banner across the top of the welcome and about windows: a deep blue shade with the faint
+// rings of a measured bore on its right.
+QPixmap banner()
+{
+    QPixmap strip(660, 110);
+    QPainter p(&strip);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(0, 0, strip.width(), 0);
+    shade.setColorAt(0, QColor(0x0E, 0x2F, 0x5C));
+    shade.setColorAt(1, QColor(0x2F, 0x72, 0xB8));
+    p.fillRect(strip.rect(), shade);
+    p.setBrush(Qt::NoBrush);
+    for (int r = 20; r <= 140; r += 24) {
+        p.setPen(QPen(QColor(255, 255, 255, 40 + r / 4), 2));
+        p.drawEllipse(QPointF(590, 55), r, r);
+    }
+    p.setPen(QPen(QColor(0xF5, 0xC2, 0x1B), 3));
+    p.drawLine(0, strip.height() - 2, strip.width(), strip.height() - 2);
+    return strip;
 }
 
 struct Picture {
@@ -386,6 +447,10 @@ const Picture kPictures[] = {
     {"Error_M", 32, error},
     {"Error_S", 16, error},
     {"Help_S", 16, question},
+    // the start-up windows: the program logo and the software templates
+    {"AAA", 32, logo},
+    {"Templates_S", 16, templateFile},
+    {"TemplatesSelected_S", 16, templateSelected},
     // file buttons and file lists
     {"Copy_S", 16, copyPages},
     {"Delete_S", 16, deleteCross},
@@ -420,6 +485,7 @@ const Picture kPictures[] = {
 };
 
 const QString kCommandBar = QStringLiteral("CommandBar");
+const QString kBanner = QStringLiteral("Banner");
 const QString kDisabled = QStringLiteral("_DB");
 
 // A picture of the table, else one of the main window's (toolbar and tab pictures, 16 pixels).
@@ -467,6 +533,8 @@ QPixmap ProgramPicture(const QString& key, int size)
 {
     if (key == kCommandBar)
         return commandBar();
+    if (key == kBanner)
+        return banner();
     if (key.endsWith(kDisabled)) {
         const std::optional<Picture> base = find(key.chopped(kDisabled.size()));
         return base ? disabled(draw(*base, size)) : QPixmap();
@@ -477,7 +545,7 @@ QPixmap ProgramPicture(const QString& key, int size)
 
 QStringList ProgramPictureKeys()
 {
-    QStringList keys{kCommandBar};
+    QStringList keys{kCommandBar, kBanner};
     for (const Picture& picture : kPictures)
         keys << QLatin1String(picture.key);
     for (const WindowPicture* w = WindowPictures(); w->key; ++w)

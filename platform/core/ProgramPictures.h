@@ -10,7 +10,7 @@
 namespace vq {
 
 // The picture of `key` drawn `size` pixels square (0: the key's own size: 16 for the small
-// "_S" icons and the list icons, 32 for the others; "CommandBar" is a 670 x 47 strip). A key
+// "_S" icons and the list icons, 32 for the others; "CommandBar" is a 670 x 47 strip, "Banner" a 660 x 110 one). A key
 // ending in "_DB" is the greyed, disabled form of the key without it. Null for an unknown key.
 QPixmap ProgramPicture(const QString& key, int size = 0);
 

@@ -66,15 +66,15 @@ protected:
         return nullptr;
     }
     QString inProg(const QString& relative) const { return QDir(prog).filePath(relative); }
-    // A complete set of named settings files and an earlier run's main settings, so start-up
-    // itself shows and queues nothing.
+    // A complete set of named settings files and an earlier run's main settings (the start-up
+    // wizard turned off), so start-up itself shows and queues nothing.
     void makeLaterRun()
     {
         for (const char* file : {"Data/Form Designs/AIAG CFG-1003 4thEd - Portrait.VQF",
                                  "Data/Projects/Default Project.VQP", "Data/Templates/PC-DMIS.VQT"})
             ASSERT_TRUE(vqtest::WriteFile(inProg(file), "[Main]\r\n"));
         ASSERT_TRUE(vqtest::WriteFile(inProg("Data/Velquor.ini"),
-                                      ("[Main]\r\nVersion ID=" + ECVersionText() + "\r\n").toLatin1()));
+                                      ("[Main]\r\nVersion ID=" + ECVersionText() + "\r\nStartup Wizard Skip=0\r\n").toLatin1()));
     }
 
     QString prog;

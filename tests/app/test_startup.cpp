@@ -25,9 +25,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -37,8 +37,8 @@ TEST_F(StartupTest, FirstRunAsksForTheTemplateAndClosingTheMainWindowWritesTheSe
 {
     QString offered;
     DialogTestHook::Push([&](QDialog& dialog) {
-        auto* list = dialog.findChild<QListWidget*>("lsvTemplates");
-        offered = list->currentItem() ? list->currentItem()->text() : QString();
+        auto* list = dialog.findChild<QTreeWidget*>("lsvTemplates");
+        offered = list->currentItem() ? list->currentItem()->text(0) : QString();
         dialog.findChild<QCheckBox*>("chkTemplateSkipSelection")->setChecked(false);
         dialog.findChild<QPushButton*>("cmdAction(0)")->click();
     });
@@ -86,9 +86,9 @@ TEST_F(StartupTest, FirstRunWithTheShippedDataFindsEveryFactoryFile)
     }
     QStringList offered;
     DialogTestHook::Push([&](QDialog& dialog) {
-        auto* list = dialog.findChild<QListWidget*>("lsvTemplates");
-        for (int i = 0; i < list->count(); ++i)
-            offered << list->item(i)->text();
+        auto* list = dialog.findChild<QTreeWidget*>("lsvTemplates");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            offered << list->topLevelItem(i)->text(0);
         dialog.findChild<QPushButton*>("cmdAction(0)")->click();
     });
     ASSERT_TRUE(VQPRInitialize());

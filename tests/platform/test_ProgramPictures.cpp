@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -69,11 +70,14 @@ QSet<QString> keysInSource()
 TEST(ProgramPictures, EveryKeyDrawsAPicture)
 {
     const QStringList keys = vq::ProgramPictureKeys();
-    ASSERT_TRUE(keys.contains("CommandBar"));
+    // The strips behind buttons and across window tops keep their own sizes.
+    const QHash<QString, QSize> strips{{"CommandBar", QSize(670, 47)}, {"Banner", QSize(660, 110)}};
+    for (auto it = strips.begin(); it != strips.end(); ++it)
+        ASSERT_TRUE(keys.contains(it.key())) << it.key().toStdString();
     for (const QString& key : keys) {
-        if (key == "CommandBar") {
+        if (strips.contains(key)) {
             expectDrawn(key, vq::ProgramPicture(key), 0);
-            EXPECT_EQ(vq::ProgramPicture(key).size(), QSize(670, 47));
+            EXPECT_EQ(vq::ProgramPicture(key).size(), strips.value(key));
             continue;
         }
         const int own = key.endsWith("_S") || key.startsWith("Active") || key == "Selected" ? 16 : 32;
@@ -86,7 +90,7 @@ TEST(ProgramPictures, EveryKeyDrawsAPicture)
     sheet.fill(QColor(0xEE, 0xE7, 0xDD));
     QPainter p(&sheet);
     for (int i = 0; i < keys.size(); ++i) {
-        if (keys[i] == "CommandBar")
+        if (strips.contains(keys[i]))
             continue;
         p.drawPixmap(4, 56 * i + 4, vq::ProgramPicture(keys[i]));
         p.drawPixmap(56, 56 * i + 4, vq::ProgramPicture(keys[i] + "_DB"));
