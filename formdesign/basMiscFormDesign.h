@@ -6,6 +6,8 @@
 #include "ServiceHooks.h"
 #include "Variant.h"
 
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,16 @@ struct FDServiceHooks : vq::HookTable {
     // VQ_CNDataFieldShortPath: the path shortened with an ellipsis to fit a control of that
     // size (twips). Unset: the path unchanged.
     vq::Hook<QString(const QString& path, long height, long width)> DataFieldShortPath{*this, "DataFieldShortPath"};
+    // VQ_FormLoadFormDesign(-1): the canvas reloads regions 0..6 from the page-region files,
+    // recreating every designed control under a new key. Unset: nothing is reloaded.
+    vq::Hook<bool()> FormDesignReload{*this, "FormDesignReload"};
+    // VQ_CNControlRemove: the designed control of that key leaves the canvas and gControls.
+    // Unset: it leaves gControls only.
+    vq::Hook<bool(const QString& key)> ControlRemove{*this, "ControlRemove"};
+    // picHighlight(0..3): the four corner markers of the control being designed, placed in
+    // twips on the region's surface; an empty list hides them all, a marker past the list's
+    // end is hidden. Unset: no markers.
+    vq::Hook<void(long region, const QList<QPoint>& markers)> ControlHighlight{*this, "ControlHighlight"};
 };
 FDServiceHooks& FDServices();
 

@@ -38,13 +38,7 @@ QString gridCommandName(const QString& command)
     return names.value(command, command);
 }
 
-frmVelquor* mainWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<frmVelquor*>(w))
-            return window;
-    return nullptr;
-}
+frmVelquor* mainWindow() { return frmVelquorFind(); }
 
 } // namespace
 

@@ -33,6 +33,7 @@
 #include "frmTemplateSelection.h"
 #include "frmVersionChange.h"
 #include "frmVelquor.h"
+#include "frmVelquorCanvas.h"
 #include "vqEditBox.h"
 
 #include <QApplication>
@@ -69,6 +70,24 @@ void coreServicesInstall()
     svc.MainWindowShow = &frmVelquorShow;
     FDServices().DataFieldShortPath = [](const QString& path, long height, long width) {
         return dataFieldShortPath(path, double(height), double(width));
+    };
+}
+
+// The Control Design dialog reloads, trims and marks the canvas behind it.
+void formDesignCanvasInstall()
+{
+    FDServiceHooks& fd = FDServices();
+    fd.FormDesignReload = [] {
+        frmVelquor* window = frmVelquorFind();
+        return window && window->Canvas().VQ_FormLoadFormDesign(false, -1);
+    };
+    fd.ControlRemove = [](const QString& key) {
+        frmVelquor* window = frmVelquorFind();
+        return window ? window->Canvas().VQ_CNControlRemove(key) : gControls && gControls->ControlRemove(key);
+    };
+    fd.ControlHighlight = [](long region, const QList<QPoint>& markers) {
+        if (frmVelquor* window = frmVelquorFind())
+            window->Canvas().VQ_CNHighlight(region, markers);
     };
 }
 
@@ -171,6 +190,7 @@ void VQPRServicesInstall()
     FDServicesInstall();
     notYetBuiltInstall();
     dataFieldServicesInstall();
+    formDesignCanvasInstall();
     MWStandInsInstall();
     startupDialogsInstall();
     DIServices().FormClear = [] { VQ_CHCBClear(); };

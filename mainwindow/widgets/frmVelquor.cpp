@@ -400,6 +400,14 @@ void frmVelquor::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+frmVelquor* frmVelquorFind()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<frmVelquor*>(w))
+            return window;
+    return nullptr;
+}
+
 bool frmVelquorShow()
 {
     return vq::Trap(QStringLiteral("frmVelquor: Show"), false, [] {

@@ -117,3 +117,5 @@ private:
 
 // Creates, loads and shows the main window (modeless); false when its load failed.
 bool frmVelquorShow();
+// The program's main window among the top-level windows; nullptr before it is shown.
+frmVelquor* frmVelquorFind();

@@ -727,6 +727,32 @@ bool frmVelquorCanvas::VQ_CNFocusGot(QWidget* cnControl)
     });
 }
 
+bool frmVelquorCanvas::VQ_CNHighlight(long region, const QList<QPoint>& markers)
+{
+    return vq::TrapOk(label("VQ_CNHighlight"), [&] {
+        QWidget* surface = Surface(region);
+        for (int i = 0; i < 4; ++i) {
+            QPointer<QWidget>& marker = m_markers[std::size_t(i)];
+            if (!marker) {
+                marker = new QWidget(surface ? surface : m_window.data());
+                marker->setObjectName(QStringLiteral("picHighlight(%1)").arg(i));
+                marker->setAttribute(Qt::WA_StyledBackground);
+                marker->setStyleSheet(QStringLiteral("background: #000080;"));
+                marker->setFixedSize(std::max(4, px(60)), std::max(4, py(60)));
+            }
+            if (!surface || i >= markers.size()) {
+                marker->hide();
+                continue;
+            }
+            if (marker->parentWidget() != surface)
+                marker->setParent(surface);
+            marker->move(px(markers[i].x()), py(markers[i].y()));
+            marker->show();
+            marker->raise();
+        }
+    });
+}
+
 bool frmVelquorCanvas::VQ_CTEdit(long enCTType, const QString& strCTName, bool bolFinished)
 {
     m_designMode = true;

@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -101,6 +102,10 @@ public:
     bool VQ_TabScrollChange(QScrollBar* bar, QWidget* region, QWidget* page, QWidget* focused);
     bool VQ_CNFocusGot(QWidget* cnControl);
     bool VQ_CTEdit(long enCTType, const QString& strCTName, bool bolFinished);
+    // picHighlight(0..3): the corner markers of the control being designed, moved onto the
+    // region's surface at the places given in twips; markers without a place are hidden.
+    bool VQ_CNHighlight(long region, const QList<QPoint>& markers);
+    QWidget* Marker(int index) const { return index >= 0 && index < 4 ? m_markers[std::size_t(index)].data() : nullptr; }
     long WheelIncrement() const { return m_wheelIncrement; }
     bool DesignMode() const { return m_designMode; }
     void setLoaded(bool loaded) { m_loaded = loaded; }
@@ -115,6 +120,7 @@ private:
     std::array<QPointer<QWidget>, kRegionCount> m_surfaces;
     std::array<QPointer<QScrollBar>, 8> m_scrollBars;
     std::array<QPointer<QWidget>, 2> m_grids;
+    std::array<QPointer<QWidget>, 4> m_markers;
     QList<QPointer<QWidget>> m_tabSequence; // the window's tab order, first to last
     std::map<QString, long> m_templateUpper; // upper bound of each template array (0 the hidden template)
     ShellHooks m_shell;

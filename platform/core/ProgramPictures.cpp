@@ -439,6 +439,103 @@ void information(QPainter& p) { roundSign(kBlue, QStringLiteral("i"))(p); }
 void question(QPainter& p) { roundSign(kBlue, QStringLiteral("?"))(p); }
 void error(QPainter& p) { roundCross(kRed)(p); }
 
+// ---- the Control Design dialog's command buttons
+
+// A text box with a cursor: renaming.
+void renameBox(QPainter& p)
+{
+    p.setPen(pen(kInk, 1.6));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2, 9, 28, 14));
+    p.setPen(pen(kBlue, 2.2));
+    p.drawLine(QPointF(6, 16), QPointF(16, 16));
+    p.setPen(pen(kInk, 1.8));
+    p.drawLine(QPointF(20, 6), QPointF(20, 26));
+    p.drawLine(QPointF(17, 6), QPointF(23, 6));
+    p.drawLine(QPointF(17, 26), QPointF(23, 26));
+}
+
+// A framed landscape: a picture.
+void landscape(QPainter& p, const QRectF& r)
+{
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(QColor(0xDD, 0xEE, 0xFA));
+    p.drawRect(r);
+    QPolygonF hills;
+    hills << QPointF(r.left(), r.bottom()) << QPointF(r.left() + r.width() * 0.35, r.top() + r.height() * 0.45)
+          << QPointF(r.left() + r.width() * 0.6, r.top() + r.height() * 0.7)
+          << QPointF(r.left() + r.width() * 0.8, r.top() + r.height() * 0.5) << QPointF(r.right(), r.bottom());
+    p.setBrush(kGreen);
+    p.drawPolygon(hills);
+    disc(p, QPointF(r.left() + r.width() * 0.75, r.top() + r.height() * 0.28), r.width() * 0.09, kYellow);
+}
+
+void plusSign(QPainter& p, const QPointF& c, const QColor& colour)
+{
+    p.setPen(pen(Qt::white, 6));
+    p.drawLine(QPointF(c.x() - 5, c.y()), QPointF(c.x() + 5, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - 5), QPointF(c.x(), c.y() + 5));
+    p.setPen(pen(colour, 3));
+    p.drawLine(QPointF(c.x() - 5, c.y()), QPointF(c.x() + 5, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - 5), QPointF(c.x(), c.y() + 5));
+}
+
+void imageAdd(QPainter& p)
+{
+    landscape(p, QRectF(2, 4, 22, 18));
+    plusSign(p, QPointF(24, 24), kGreen.darker(120));
+}
+
+void imageRemove(QPainter& p)
+{
+    landscape(p, QRectF(2, 4, 22, 18));
+    cross(p, QRectF(19, 19, 10, 10), kRed, 3);
+}
+
+// A pencil over lines of text.
+void editText(QPainter& p)
+{
+    page(p, QRectF(3, 2, 20, 27));
+    textLines(p, QRectF(6, 9, 13, 15), 4);
+    QPolygonF pencil;
+    pencil << QPointF(14, 27) << QPointF(16, 21) << QPointF(28, 9) << QPointF(31, 12) << QPointF(19, 24);
+    p.setPen(pen(kInk, 1.2));
+    p.setBrush(kYellow);
+    p.drawPolygon(pencil);
+}
+
+// A large and a small letter A.
+void fontLetters(QPainter& p)
+{
+    glyph(p, QRectF(1, 3, 20, 26), QStringLiteral("A"), kInk);
+    glyph(p, QRectF(20, 13, 11, 15), QStringLiteral("a"), kBlue);
+}
+
+// Two overlapping boxes, the front one solid.
+void bringToFront(QPainter& p)
+{
+    p.setPen(pen(kGrey, 1.5));
+    p.setBrush(QColor(0xE4, 0xE7, 0xEB));
+    p.drawRect(QRectF(3, 3, 16, 16));
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(12, 12, 17, 17));
+}
+
+// A band with arrows up and down: the height of a header or footer.
+void resizeBand(QPainter& p)
+{
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(QColor(0xDD, 0xEE, 0xFA));
+    p.drawRect(QRectF(2, 10, 28, 12));
+    p.setPen(pen(kBlue, 2.2));
+    p.drawLine(QPointF(16, 2), QPointF(16, 30));
+    p.drawLine(QPointF(12, 6), QPointF(16, 2));
+    p.drawLine(QPointF(20, 6), QPointF(16, 2));
+    p.drawLine(QPointF(12, 26), QPointF(16, 30));
+    p.drawLine(QPointF(20, 26), QPointF(16, 30));
+}
+
 // The one table of the program's pictures. The "_DB" (disabled) forms need no row of their own.
 const Picture kPictures[] = {
     // message boxes and help
@@ -482,6 +579,14 @@ const Picture kPictures[] = {
     {"remote", 32, remoteDrive},
     {"folder", 32, folder},
     {"document", 32, document},
+    // the Control Design dialog
+    {"Rename_S", 16, renameBox},
+    {"ImageAdd_S", 16, imageAdd},
+    {"ImageRemove_S", 16, imageRemove},
+    {"Edit_S", 16, editText},
+    {"Font_S", 16, fontLetters},
+    {"BringToFront_S", 16, bringToFront},
+    {"Resize_S", 16, resizeBand},
 };
 
 const QString kCommandBar = QStringLiteral("CommandBar");

@@ -1,0 +1,147 @@
+#pragma once
+// The Control Design tests: the data-field set-up, a Form Designs folder with the design
+// "Design", the real canvas behind the dialog (reloads, removals and markers reach it as they
+// do in the program), the program's message box and the dialog test hook in strict mode.
+
+#include "../mainwindow/DataFieldTestSupport.h"
+
+#include "DialogTestHook.h"
+#include "FontSubstitutions.h"
+#include "basMiscCTFile.h"
+#include "basMiscFormDesign.h"
+#include "basVelquorWindows.h"
+#include "clsControls.h"
+#include "frmVelquorCanvas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+
+#include <map>
+#include <memory>
+
+class ControlDesignTest : public DataFieldTest {
+protected:
+    void SetUp() override
+    {
+        DataFieldTest::SetUp();
+        vq::FontSubstitutionsInstall();
+        ProgramState& ps = gProgramState();
+        for (int r = 0; r < 11; ++r)
+            ps.RegionFileExtension[std::size_t(r)] = r == 4 || r == 6 ? "VQN" : r == 5 ? "VQT" : "VQH";
+        ps.SettingsExtension = {"VQF", "VQP", "VQT"};
+        ps.SettingsFolder[0] = path("Form Designs");
+        ps.SettingsName[0] = "Design";
+        ps.ImagesFolder = path("Images");
+        QDir().mkpath(ps.SettingsFolder[0]);
+        QDir().mkpath(ps.ImagesFolder);
+        INISettingsLoad(0, true);
+        INISettingsLoad(3, true);
+        ps.FormOrientation = 1;
+        VQPRWindowsInstall();
+        gControls = std::make_shared<clsControls>();
+        window = std::make_unique<QWidget>();
+        window->setObjectName("frmOwner");
+        window->resize(800, 600);
+        canvas = new frmVelquorCanvas(window.get());
+        ASSERT_TRUE(canvas->VQ_CTInitialize());
+        FDServices().FormDesignReload = [this] { return canvas->VQ_FormLoadFormDesign(false, -1); };
+        FDServices().ControlRemove = [this](const QString& key) { return canvas->VQ_CNControlRemove(key); };
+        FDServices().ControlHighlight = [this](long region, const QList<QPoint>& m) { canvas->VQ_CNHighlight(region, m); };
+        DialogTestHook::Clear();
+        DialogTestHook::SetStrict(true);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(DialogTestHook::Pending(), 0) << "answers left over";
+        for (const auto& shown : DialogTestHook::ShownDialogs())
+            EXPECT_TRUE(shown.answered) << "unanswered: " << shown.title.toStdString() << " " << shown.text.toStdString();
+        DialogTestHook::Clear();
+        DialogTestHook::SetStrict(false);
+        FDServices() = FDServiceHooks{};
+        window.reset();
+        gControls.reset();
+        MCMsgBoxPresenterSet({});
+        DataFieldTest::TearDown();
+    }
+
+    // A header file of the design for region 0 named `name`, its height and control lines.
+    void writeHeader(const QString& name, const QString& height, const QStringList& lines)
+    {
+        QByteArray text = "[Main]\r\nHeight=" + height.toUtf8() + "\r\n[Controls]\r\n";
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            text += "CT" + QByteArray::number(i) + "=" + lines[i].toUtf8() + "\r\n";
+        ASSERT_TRUE(write("Form Designs/" + name + ".VQH", text));
+        INIValueSet(4, vq::Variant(name), 0);
+        ASSERT_TRUE(canvas->VQ_FormLoadFormDesign(false, -1));
+    }
+    // A control line: type, name, left, top, width, height, then positions 6.. as given (the
+    // rest at their defaults; visible unless given).
+    static QString line(long type, const QString& name, long left, long top, long width, long height,
+                        const std::map<long, QString>& more = {})
+    {
+        QStringList f{QString::number(type), name, QString::number(left), QString::number(top), QString::number(width),
+                      QString::number(height)};
+        for (long p = 6; p <= 32; ++p)
+            f << (more.count(p) ? more.at(p) : p == 6 ? QString("1") : QString());
+        return f.join('\t');
+    }
+    // The control lines of the header file as written, each split into its fields.
+    QList<QStringList> fileLines(const QString& name = "Standard") const
+    {
+        QList<QStringList> out;
+        for (const QString& l : MCCTControlLines(path("Form Designs/" + name + ".VQH")))
+            out << l.section('=', 1).split('\t');
+        return out;
+    }
+    QString fileHeight(const QString& name = "Standard") const
+    {
+        return QSettings(path("Form Designs/" + name + ".VQH"), QSettings::IniFormat).value("Main/Height").toString();
+    }
+    std::shared_ptr<clsControl> named(const QString& name) const
+    {
+        for (const QString& key : gControls->ControlKeys(ctCheckBox))
+            if (gControls->Control(key)->Name() == name)
+                return gControls->Control(key);
+        return nullptr;
+    }
+
+    template <class Dialog, class F>
+    static DialogTestHook::Answer Inspect(F&& look)
+    {
+        return [look = std::forward<F>(look)](QDialog& dialog) {
+            auto* d = qobject_cast<Dialog*>(&dialog);
+            ASSERT_NE(d, nullptr) << dialog.metaObject()->className();
+            look(*d);
+        };
+    }
+    template <class T>
+    static T* child(QWidget& parent, const QString& name)
+    {
+        T* found = parent.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    static QStringList items(QComboBox* list)
+    {
+        QStringList out;
+        for (int i = 0; list && i < list->count(); ++i)
+            out << list->itemText(i);
+        return out;
+    }
+    static QString shotFolder()
+    {
+        const QString f = QCoreApplication::applicationDirPath() + QStringLiteral("/dialog-shots");
+        QDir().mkpath(f);
+        return f;
+    }
+
+    std::unique_ptr<QWidget> window;
+    frmVelquorCanvas* canvas = nullptr;
+};
