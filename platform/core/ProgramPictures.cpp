@@ -504,9 +504,12 @@ void editText(QPainter& p)
     p.drawPolygon(pencil);
 }
 
-// A large and a small letter A.
+// A large and a small letter A on a card.
 void fontLetters(QPainter& p)
 {
+    p.setPen(pen(kGrey, 1.2));
+    p.setBrush(QColor(0xFF, 0xF8, 0xDC));
+    p.drawRoundedRect(QRectF(1, 2, 30, 28), 3, 3);
     glyph(p, QRectF(1, 3, 20, 26), QStringLiteral("A"), kInk);
     glyph(p, QRectF(20, 13, 11, 15), QStringLiteral("a"), kBlue);
 }
