@@ -241,6 +241,7 @@ bool frmControlEdit::CE_CNFontSet(bool ask)
         // The chooser lists the installed families: a stored name it shows through a substitute
         // ("Arial" as Liberation Sans) stays as stored unless the user picked another family.
         const QString shownFamily = QFontInfo(font).family();
+        font.setFamily(shownFamily);
         std::int32_t colour = std::int32_t(m_colours[1]);
         if (!Utilix().FontSelect(&font, &colour, this))
             return;

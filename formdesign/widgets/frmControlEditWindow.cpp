@@ -72,7 +72,6 @@ void frmControlEdit::buildWindow()
     m_imgHighlight->setGeometry(TwipsRect(120, 675, 2400, 330));
     m_imgHighlight->setStyleSheet(QStringLiteral("QLabel { background: #C9DAF0; border: 1px solid #6F93C6; }"));
     m_imgHighlight->hide();
-    text(QStringLiteral("Controls:"), 180, 360, 2000)->setStyleSheet(QStringLiteral("font-weight: bold"));
     for (int i = 0; i < 7; ++i) {
         auto* kind = new QPushButton(QString::fromLatin1(kKindCaptions[i]), this);
         kind->setObjectName(QStringLiteral("lblType(%1)").arg(i));
@@ -132,7 +131,7 @@ void frmControlEdit::buildWindow()
     check(2, QStringLiteral("Transparent"), fx, 3780, 2700);
     check(3, QStringLiteral("Printable"), x + 4200, 3780, 1500);
     m_lblStyle = text(QStringLiteral("Border Style"), x, 4170, 1300);
-    list(2, fx, 4140, 1800);
+    list(2, fx, 4140, 1560);
     m_lblWidth = text(QStringLiteral("Border Width"), x + 3000, 4170, 1200);
     list(3, x + 4200, 4140, 1800);
     connect(m_cboSettings[3], &QComboBox::currentIndexChanged, this, [this] {
@@ -144,7 +143,7 @@ void frmControlEdit::buildWindow()
     m_lblTabOrder = text(QStringLiteral("Tab Order:"), x + 3000, 4590, 1200);
     edit(6, x + 4200, 4560, 900, 6);
     m_lblAlignment = text(QStringLiteral("Alignment:"), x, 4980, 1300);
-    list(4, fx, 4950, 1800);
+    list(4, fx, 4950, 1560);
     m_lblMaxLength = text(QStringLiteral("Max Length:"), x + 3000, 4980, 1200);
     edit(7, x + 4200, 4950, 900, 6);
 
