@@ -125,6 +125,28 @@ TEST_F(ControlEditTest, ShowsTheRegionItsListsAndTheFieldsOfEachKind)
         child<QPushButton>(d, "cmdAction(1)")->click(); // Restore
         EXPECT_EQ(child<QComboBox>(d, "cboSettings(3)")->currentText(), "2");
     }));
+    // An image's "Stretch", "Editable" and "Remove Image" follow its data field.
+    answers.push_back(Select("imgLogo"));
+    answers.push_back(Do([](frmControlEdit& d) {
+        QComboBox* df = child<QComboBox>(d, "cboSettings(1)");
+        EXPECT_EQ(df->currentText(), "[Logo]");
+        EXPECT_FALSE(child<QWidget>(d, "cmdCEAction(5)")->isEnabled());
+        df->setCurrentIndex(int(items(df).indexOf("IM07 - User Image")));
+        for (const char* name : {"chkSettings(2)", "chkSettings(5)", "cmdCEAction(5)"})
+            EXPECT_TRUE(child<QWidget>(d, name)->isEnabled()) << name;
+        df->setCurrentIndex(0);
+        EXPECT_FALSE(child<QWidget>(d, "chkSettings(2)")->isEnabled());
+        child<QPushButton>(d, "cmdAction(1)")->click(); // Restore
+    }));
+    // A click on a kind selects the next control of that kind.
+    answers.push_back(Do([](frmControlEdit& d) {
+        child<QPushButton>(d, "lblType(2)")->click();
+        EXPECT_EQ(child<QComboBox>(d, "cboSettings(0)")->currentText(), "Label1");
+        child<QPushButton>(d, "lblType(3)")->click();
+        EXPECT_EQ(child<QComboBox>(d, "cboSettings(0)")->currentText(), "linA");
+        child<QPushButton>(d, "lblType(3)")->click(); // the only line: nothing happens
+        EXPECT_EQ(child<QComboBox>(d, "cboSettings(0)")->currentText(), "linA");
+    }));
     answers.push_back(Select("Label1"));
     answers.push_back([](QDialog& d) { d.grab().save(shotFolder() + "/frmControlEdit.png"); });
     EXPECT_EQ(run(std::move(answers)), arOK);
@@ -337,6 +359,7 @@ TEST_F(ControlEditTest, ASavedDesignIsWhatAFreshLoadOfTheFilesShows)
                        child<QPushButton>(d, "cmdAction(2)")->click(); // Apply
                    })}),
               arOK);
+    EXPECT_FALSE(gProgramState().SettingsKindSaved[0]); // nothing saved after the Apply
     // The program starts again: a new collection and canvas from the files.
     window.reset();
     gControls = std::make_shared<clsControls>();
