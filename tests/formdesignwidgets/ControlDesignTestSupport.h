@@ -5,7 +5,7 @@
 
 #include "../mainwindow/DataFieldTestSupport.h"
 
-#include "DialogTestHook.h"
+#include "../corewidgets/DialogTestHelpers.h"
 #include "FontSubstitutions.h"
 #include "basMiscCTFile.h"
 #include "basMiscFormDesign.h"
@@ -25,6 +25,8 @@
 
 #include <map>
 #include <memory>
+
+using namespace dlgtest;
 
 class ControlDesignTest : public DataFieldTest {
 protected:
@@ -54,16 +56,11 @@ protected:
         FDServices().FormDesignReload = [this] { return canvas->VQ_FormLoadFormDesign(false, -1); };
         FDServices().ControlRemove = [this](const QString& key) { return canvas->VQ_CNControlRemove(key); };
         FDServices().ControlHighlight = [this](long region, const QList<QPoint>& m) { canvas->VQ_CNHighlight(region, m); };
-        DialogTestHook::Clear();
-        DialogTestHook::SetStrict(true);
+        dlgtest::StrictBegin();
     }
     void TearDown() override
     {
-        EXPECT_EQ(DialogTestHook::Pending(), 0) << "answers left over";
-        for (const auto& shown : DialogTestHook::ShownDialogs())
-            EXPECT_TRUE(shown.answered) << "unanswered: " << shown.title.toStdString() << " " << shown.text.toStdString();
-        DialogTestHook::Clear();
-        DialogTestHook::SetStrict(false);
+        dlgtest::StrictEnd();
         FDServices() = FDServiceHooks{};
         window.reset();
         gControls.reset();
@@ -110,36 +107,6 @@ protected:
             if (gControls->Control(key)->Name() == name)
                 return gControls->Control(key);
         return nullptr;
-    }
-
-    template <class Dialog, class F>
-    static DialogTestHook::Answer Inspect(F&& look)
-    {
-        return [look = std::forward<F>(look)](QDialog& dialog) {
-            auto* d = qobject_cast<Dialog*>(&dialog);
-            ASSERT_NE(d, nullptr) << dialog.metaObject()->className();
-            look(*d);
-        };
-    }
-    template <class T>
-    static T* child(QWidget& parent, const QString& name)
-    {
-        T* found = parent.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    static QStringList items(QComboBox* list)
-    {
-        QStringList out;
-        for (int i = 0; list && i < list->count(); ++i)
-            out << list->itemText(i);
-        return out;
-    }
-    static QString shotFolder()
-    {
-        const QString f = QCoreApplication::applicationDirPath() + QStringLiteral("/dialog-shots");
-        QDir().mkpath(f);
-        return f;
     }
 
     std::unique_ptr<QWidget> window;

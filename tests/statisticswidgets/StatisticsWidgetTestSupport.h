@@ -4,7 +4,7 @@
 
 #include "../statistics/GRRTestSupport.h"
 
-#include "DialogTestHook.h"
+#include "../corewidgets/DialogTestHelpers.h"
 #include "ReportOutputHooks.h"
 #include "STWindowServices.h"
 #include "basMisc.h"
@@ -49,16 +49,11 @@ protected:
         };
         owner = std::make_unique<QWidget>();
         owner->setObjectName("frmOwner");
-        DialogTestHook::Clear();
-        DialogTestHook::SetStrict(true);
+        dlgtest::StrictBegin();
     }
     void TearDown() override
     {
-        EXPECT_EQ(DialogTestHook::Pending(), 0) << "answers left over";
-        for (const auto& shown : DialogTestHook::ShownDialogs())
-            EXPECT_TRUE(shown.answered) << "unanswered: " << shown.title.toStdString() << " " << shown.text.toStdString();
-        DialogTestHook::Clear();
-        DialogTestHook::SetStrict(false);
+        dlgtest::StrictEnd();
         ReportOutputServices() = ReportOutputHooks{};
         STWindowServices() = STWindowHooks{};
         owner.reset();
@@ -67,36 +62,12 @@ protected:
         GRRTest::TearDown();
     }
 
-    // An answer that looks at the dialog (its type given) before the next answer runs.
     template <class Dialog, class F>
-    static DialogTestHook::Answer Inspect(F&& look)
-    {
-        return [look = std::forward<F>(look)](QDialog& dialog) {
-            auto* d = qobject_cast<Dialog*>(&dialog);
-            ASSERT_NE(d, nullptr) << dialog.metaObject()->className();
-            look(*d);
-        };
-    }
+    static DialogTestHook::Answer Inspect(F&& look) { return dlgtest::Inspect<Dialog>(std::forward<F>(look)); }
     template <class T>
-    static T* child(QWidget& parent, const QString& name)
-    {
-        T* found = parent.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    static QStringList items(QComboBox* list)
-    {
-        QStringList out;
-        for (int i = 0; list && i < list->count(); ++i)
-            out << list->itemText(i);
-        return out;
-    }
-    static QString shotFolder()
-    {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/dialog-shots");
-        QDir().mkpath(folder);
-        return folder;
-    }
+    static T* child(QWidget& parent, const QString& name) { return dlgtest::child<T>(parent, name); }
+    static QStringList items(QComboBox* list) { return dlgtest::items(list); }
+    static QString shotFolder() { return dlgtest::shotFolder(); }
 
     std::unique_ptr<QWidget> owner;
 };
