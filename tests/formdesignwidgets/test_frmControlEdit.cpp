@@ -165,6 +165,7 @@ TEST_F(ControlEditTest, ARegionWithoutControlsOffersOnlyNew)
                   EXPECT_TRUE(child<QWidget>(d, "cmdCEAction(9)")->isEnabled());
               })}),
               arOK);
+    EXPECT_EQ(run({DialogTestHook::Close()}, false), arCancel); // the close box
 }
 
 TEST_F(ControlEditTest, SaveWritesTheEnabledFieldsOnly)
