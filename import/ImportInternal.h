@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class clsActual;
 class clsAddRemoveFiles;
 
 namespace ar {
@@ -72,5 +73,14 @@ QString SignRemoved(const QString& cell);
 // The delimiter of the delimited rows of the template's type (the Calypso delimiter for
 // Calypso, the information delimiter for the others).
 QString RowDelimiter();
+
+// The sample's value of an axis, added when the axis has none yet.
+std::shared_ptr<clsActual> ActualFor(clsAxis& axis, const QString& sampleID);
+
+// The rules every new axis of the cell readers passes through, in their order: nominal as
+// plus tolerance, deviation as value, unilateral zero, GD&T kind, profile, GD&T bonus, nominal
+// as empty, and the sample's max/min/measured values.
+void AxisFinishAll(clsAddRemoveFiles& e, const std::shared_ptr<clsAxis>& axis, clsFeature& feature,
+                   const QString& sampleID, const QString& axisName);
 
 } // namespace ar

@@ -167,6 +167,28 @@ public:
     // file by AR_DSAdd.
     QStringList ExtraSampleIDs;
 
+    // ---- cell readers: rows of cells in fixed places ----------------------------------------------
+    bool AR_DSAddTarusTDR();
+    // Names the feature and adds one axis per group of four numbers (nominal, value, minus and
+    // plus tolerance) of the row.
+    bool AR_ParseAxisTarusTDR(const QString& row, clsFeature& feature, long axisKind, long axisIndex);
+    bool AR_ParseAxisTarusTDRAdd(clsFeature& feature, const QString& label, const QString& nominal,
+                                 const QString& plusTol, const QString& minusTol, const QString& value);
+    bool AR_DSAddMicroVu();
+    // info: feature part, axis part ("AX" when none), then the value cells (measured, nominal,
+    // plus and minus tolerance, deviation); last: the number of value cells plus 1.
+    bool AR_LineIsAxisMicroVUGetInfo(const QString& row, QStringList& info, long& last) const;
+    bool AR_LineIsAxisMicroVU(const QString& row, long& axisKind, long& axisIndex) const;
+    bool AR_ParseAxisMicroVu(const QString& row, clsFeature& feature, long axisKind, long axisIndex);
+    // A label row and a value row: each cell one characteristic, its sub-cells label/value pairs.
+    bool AR_DSAddMarposs();
+    bool AR_ParseMarpossLines(QString& labelRow, QString& valueRow);
+    bool AR_ParseMarpossArrays(const QString& labelRow, const QString& valueRow, QStringList& labels,
+                               QStringList& values) const;
+    bool AR_ParseMarpossReportInfo(const QStringList& labels, const QStringList& values, long& lastInfoCell);
+    // The number of axes built.
+    long AR_ParseMarpossAxes(const QStringList& labels, const QStringList& values, long firstCell);
+
     // ---- column-position variants of the block walk ------------------------------------------
     bool AR_DSAddMeasureMax();
     bool AR_DSAddVirtualDmis();

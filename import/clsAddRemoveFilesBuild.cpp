@@ -86,13 +86,6 @@ void materialConditionRule(QString& word, QString& bonus)
     bonus = b.trimmed();
 }
 
-std::shared_ptr<clsActual> actualFor(clsAxis& axis, const QString& sampleID)
-{
-    if (!axis.ActualExists(sampleID))
-        axis.ActualAdd(std::make_shared<clsActual>(), sampleID, false);
-    return axis.Actual(sampleID);
-}
-
 QString text(const clsAxis& axis, long i) { return axis.AxisInfo(i).ToString(); }
 
 } // namespace
@@ -159,7 +152,7 @@ void clsAddRemoveFiles::valueWordSet(clsAxis& axis, clsFeature& feature, const Q
                                      const QString& word, const QString& line, long wordEnd, bool& bonusColumn)
 {
     const TemplateSettingsRecord& t = TemplateSettings();
-    const std::shared_ptr<clsActual> actual = actualFor(axis, sampleID);
+    const std::shared_ptr<clsActual> actual = ar::ActualFor(axis, sampleID);
     if (header == 6) {
         // The mark beside a deviation: one character after the separator, a blank after it.
         const qsizetype mark = wordEnd + 1; // 0-based index of the character two places on
@@ -176,7 +169,7 @@ void clsAddRemoveFiles::valueWordSet(clsAxis& axis, clsFeature& feature, const Q
     }
     if (header == 4 && t.SoftwareType == 3 && !MCosmosBasicAxisIDs.isEmpty()) {
         if (const std::shared_ptr<clsAxis> basic = feature.Axis(MCosmosBasicAxisIDs.constFirst()))
-            actualFor(*basic, sampleID)->setActualInfo(0, word);
+            ar::ActualFor(*basic, sampleID)->setActualInfo(0, word);
         actual->setActualInfo(0, QString());
         return;
     }
@@ -298,7 +291,7 @@ bool clsAddRemoveFiles::AR_ParseAxisSL(const QString& line, clsFeature& feature,
         }
 
         if (!bonusText.isEmpty() || (type == 12 && !bonus.isEmpty())) {
-            actualFor(*axis, sampleID)->setActualInfo(3, bonusText.isEmpty() ? bonus : bonusText);
+            ar::ActualFor(*axis, sampleID)->setActualInfo(3, bonusText.isEmpty() ? bonus : bonusText);
             if (!bonusColumn)
                 axis->setAxisInfo(6, axis->AxisInfo(6).ToDouble() + 1);
         }
@@ -307,7 +300,7 @@ bool clsAddRemoveFiles::AR_ParseAxisSL(const QString& line, clsFeature& feature,
             axis->setAxisInfo(5, QString());
         }
         if (type == 3 && t.MCosmosOutputFormat != 0 && t.MCosmosOutputFormat != 3 && axisKind == 13 && t.TolAsBonus == 1) {
-            const std::shared_ptr<clsActual> actual = actualFor(*axis, sampleID);
+            const std::shared_ptr<clsActual> actual = ar::ActualFor(*axis, sampleID);
             if (!ar::IsBlank(axis->AxisInfo(4))) {
                 actual->setActualInfo(3, axis->AxisInfo(4));
                 axis->setAxisInfo(6, axis->AxisInfo(6).ToDouble() + 1);
@@ -702,4 +695,25 @@ bool clsAddRemoveFiles::AR_RIExtract(long start, long end, bool keyNamesOnly)
         }
         return true;
     });
+}
+
+std::shared_ptr<clsActual> ar::ActualFor(clsAxis& axis, const QString& sampleID)
+{
+    if (!axis.ActualExists(sampleID))
+        axis.ActualAdd(std::make_shared<clsActual>(), sampleID, false);
+    return axis.Actual(sampleID);
+}
+
+void ar::AxisFinishAll(clsAddRemoveFiles& e, const std::shared_ptr<clsAxis>& shared, clsFeature& feature,
+                       const QString& sampleID, const QString& axisName)
+{
+    clsAxis& axis = *shared;
+    e.AR_ParseAxisNomAsPTol(axis);
+    e.AR_ParseAxisDevAsMeas(axis, sampleID);
+    e.AR_ParseAxisUnilateralasZero(axis, axisName);
+    e.AR_ParseAxisGDTInfo(axis, false);
+    DIAXParseProfile(feature, axis, sampleID, axisName);
+    e.AR_ParseAxisGDTBonus(axis, sampleID);
+    e.AR_ParseAxisNomAsEmpty(axis);
+    DIACTSetMMMeasWC(shared, sampleID);
 }

@@ -68,13 +68,6 @@ QString ar::SignRemoved(const QString& cell)
 
 namespace {
 
-std::shared_ptr<clsActual> actualFor(clsAxis& axis, const QString& sampleID)
-{
-    if (!axis.ActualExists(sampleID))
-        axis.ActualAdd(std::make_shared<clsActual>(), sampleID, false);
-    return axis.Actual(sampleID);
-}
-
 bool is999(const QString& cell)
 {
     double v = 0;
@@ -314,7 +307,7 @@ bool clsAddRemoveFiles::AR_ParseAxisCSV(const QString& line, clsFeature& feature
                     cell = ar::SignRemoved(cell);
                 axis.setAxisInfo(h.InfoIndex, cell);
             } else {
-                actualFor(axis, sampleID)->setActualInfo(h.InfoIndex, cell);
+                ar::ActualFor(axis, sampleID)->setActualInfo(h.InfoIndex, cell);
                 if (kind == CK_Bonus)
                     axis.setAxisInfo(6, axis.AxisInfo(6).ToDouble() + 1);
                 if (t.CSVHorizontalActuals == 1)
@@ -339,7 +332,7 @@ bool clsAddRemoveFiles::AR_ParseAxisCSV(const QString& line, clsFeature& feature
                         break;
                     // A user tolerance below the plus tolerance: the difference is bonus.
                     if (isNumber(axis.AxisInfo(4).ToString(), plus) && plus > user) {
-                        actualFor(axis, sampleID)->setActualInfo(3, numberText(plus - user));
+                        ar::ActualFor(axis, sampleID)->setActualInfo(3, numberText(plus - user));
                         axis.setAxisInfo(6, axis.AxisInfo(6).ToDouble() + 1);
                         axis.setAxisInfo(5, QString());
                     }
@@ -407,7 +400,7 @@ bool clsAddRemoveFiles::AR_ParseAxisCSV(const QString& line, clsFeature& feature
                         break;
                     const long slot = (kind - 23) % 4; // 0 nominal, 1 value, 2 plus, 3 minus
                     if (slot == 1) {
-                        const auto actual = actualFor(axis, sampleID);
+                        const auto actual = ar::ActualFor(axis, sampleID);
                         if (ar::IsBlank(actual->ActualInfo(0)))
                             actual->setActualInfo(0, cell);
                     } else {
@@ -433,7 +426,7 @@ bool clsAddRemoveFiles::AR_ParseAxisCSV(const QString& line, clsFeature& feature
                 const qsizetype k = c - valueColumn - 1;
                 if (k >= ExtraSampleIDs.size())
                     ExtraSampleIDs << DISMIDGetNext(false);
-                actualFor(axis, ExtraSampleIDs[k])->setActualInfo(0, cells[c]);
+                ar::ActualFor(axis, ExtraSampleIDs[k])->setActualInfo(0, cells[c]);
             }
         }
 

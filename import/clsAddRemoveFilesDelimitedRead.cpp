@@ -13,6 +13,7 @@
 #include "clsFeature.h"
 #include "clsSampleNew.h"
 
+#include <functional>
 #include <set>
 
 using ar::Label;
@@ -32,6 +33,10 @@ struct FrameRules {
     bool cam2Clean = false;
     bool extraLines = false;
     bool openDmis = false;
+    // A reader with an axis row of its own builds and finishes its axes here.
+    std::function<void(clsAddRemoveFiles&, const QString&, clsFeature&, long, long)> axisRow;
+    bool endChar26 = false;    // a row of the single character 26 ends the file
+    QStringList uncollectedRows; // rows (any case) never gathered for a warning
 };
 
 using Gather = ar::Block;
@@ -81,17 +86,8 @@ bool delimitedFrame(clsAddRemoveFiles& e, const FrameRules& rules)
         QString previousID;
         Gather g;
         const auto finish = [&](const std::shared_ptr<clsAxis>& shared) {
-            clsAxis& axis = *shared;
-            const QString name = axis.AxisInfo(2).ToString();
-            e.AR_ParseAxisNomAsPTol(axis);
-            e.AR_ParseAxisDevAsMeas(axis, sampleID);
-            e.AR_ParseAxisUnilateralasZero(axis, name);
-            e.AR_ParseAxisGDTInfo(axis, false);
-            DIAXParseProfile(*g.feature, axis, sampleID, name);
-            e.AR_ParseAxisGDTBonus(axis, sampleID);
-            e.AR_ParseAxisNomAsEmpty(axis);
-            DIACTSetMMMeasWC(shared, sampleID);
-            axis.setAxisInfo(0, DIAXMatchIDCreate(shared));
+            ar::AxisFinishAll(e, shared, *g.feature, sampleID, shared->AxisInfo(2).ToString());
+            shared->setAxisInfo(0, DIAXMatchIDCreate(shared));
         };
         const auto close = [&] {
             if (g.axes) {
@@ -99,7 +95,7 @@ bool delimitedFrame(clsAddRemoveFiles& e, const FrameRules& rules)
                     previousID = e.AR_DSFeatureAdd(g.feature, previousID, false, false);
                 } else {
                     const QStringList ids = g.feature->AxisKeys();
-                    for (const QString& id : ids) {
+                    for (const QString& id : rules.axisRow ? QStringList() : ids) {
                         finish(g.feature->Axis(id));
                         if (!rules.finishEveryAxis)
                             break;
@@ -161,7 +157,7 @@ bool delimitedFrame(clsAddRemoveFiles& e, const FrameRules& rules)
             long kind = 0;
             if (rules.openDmis && cursor > 0)
                 e.AR_ParsePCDmisDescriptionClean(line);
-            if (cursor == 0) {
+            if (cursor == 0 || (rules.endChar26 && line == QString(QChar(26)))) {
                 kind = LT_EOFMarker;
             } else if (rules.blankTest && QString(line).remove(t.InfoDelimiters.TextUpper, Qt::CaseInsensitive).trimmed().isEmpty()) {
                 kind = LT_BlankLine;
@@ -188,8 +184,13 @@ bool delimitedFrame(clsAddRemoveFiles& e, const FrameRules& rules)
             if (ending)
                 break;
 
-            bool collect = rules.notCollected.count(kind) == 0;
-            if (kind == LT_Axis) {
+            bool collect = rules.notCollected.count(kind) == 0 &&
+                           !rules.uncollectedRows.contains(line.trimmed(), Qt::CaseInsensitive);
+            if (kind == LT_Axis && rules.axisRow) {
+                rules.axisRow(e, line, *g.feature, axisKind, axisIndex);
+                g.axes = true;
+                g.pending = true;
+            } else if (kind == LT_Axis) {
                 QStringList extra;
                 e.AR_ParseAxisCSV(line, *g.feature, axisKind, axisIndex, rules.extraLines ? &extra : nullptr);
                 g.axes = true;
@@ -270,6 +271,28 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmisCSV()
     r.openDmis = true;
     r.closeEachRow = false;
     r.notCollected = {LT_StripChars, LT_SkipLine, LT_PageDivider, LT_MeasHeader, LT_FeatureDivider};
+    return delimitedFrame(*this, r);
+}
+
+bool clsAddRemoveFiles::AR_DSAddTarusTDR()
+{
+    FrameRules r{"AR_DSAddTarusTDR"};
+    r.merge = Merge::None;
+    r.endChar26 = true;
+    r.axisRow = [](clsAddRemoveFiles& e, const QString& row, clsFeature& f, long kind, long index) {
+        e.AR_ParseAxisTarusTDR(row, f, kind, index);
+    };
+    return delimitedFrame(*this, r);
+}
+
+bool clsAddRemoveFiles::AR_DSAddMicroVu()
+{
+    FrameRules r{"AR_DSAddMicroVu"};
+    r.notCollected = {LT_StripChars, LT_SkipLine, LT_MeasHeader};
+    r.uncollectedRows = {QStringLiteral(":BEGIN"), QStringLiteral(":END")};
+    r.axisRow = [](clsAddRemoveFiles& e, const QString& row, clsFeature& f, long kind, long index) {
+        e.AR_ParseAxisMicroVu(row, f, kind, index);
+    };
     return delimitedFrame(*this, r);
 }
 

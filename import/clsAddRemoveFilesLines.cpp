@@ -327,6 +327,8 @@ bool clsAddRemoveFiles::isAxisUpper(const QString& upper, long& axisKind, long& 
         return AR_LineIsAxisCSV(upper, axisKind, axisIndex);
     if (type == 16)
         return AR_LineIsAxisQC5000(upper, axisKind, axisIndex);
+    if (type == 18)
+        return AR_LineIsAxisMicroVU(upper, axisKind, axisIndex);
     // A CMM Manager profile header counts as an axis line of a Virtual Dmis report.
     if (type == 5 && upper.trimmed().startsWith(QLatin1String("PROFILE")) && isMeasHeaderUpper(upper.trimmed())) {
         axisKind = 0;
@@ -335,7 +337,7 @@ bool clsAddRemoveFiles::isAxisUpper(const QString& upper, long& axisKind, long& 
     }
     // The readers with a detector of their own (and MCosmos in its table formats) bring it with
     // them; until a reader is there its lines are not axis lines.
-    if (typeIn(type, {1, 10, 13, 18, 22, 24, 30}) ||
+    if (typeIn(type, {1, 10, 13, 22, 24, 30}) ||
         (type == 3 && t.MCosmosOutputFormat != 0))
         return false;
 

@@ -207,16 +207,22 @@ bool clsAddRemoveFiles::AR_DSAdd(const QString& text)
             return AR_DSAddCSV();
         case 16:
             return AR_DSAddQC5000();
+        case 18:
+            return AR_DSAddMicroVu();
         case 19:
             return AR_DSAddMetrologic();
         case 20:
             return AR_DSAddFaroCam2CSV();
         case 21:
             return AR_DSAddStatsExport();
+        case 23:
+            return AR_DSAddTarusTDR();
         case 25:
             return AR_DSAddMetrosoftCM();
         case 26:
             return AR_DSAddPCDmisCSV();
+        case 28:
+            return AR_DSAddMarposs();
         case 29:
             return AR_DSAddOpenDmisCSV();
         case 1:
