@@ -479,11 +479,19 @@ bool clsAddRemoveFiles::AR_ParseFeatureCleanUnitsCR(clsFeature& feature, bool un
 
 namespace {
 
+// A text kept with its line count (feature name, characteristic, pending section texts): the
+// line goes after a CR LF, the count one up.
+template <typename Get, typename Set> void appendCounted(Get get, Set set, long textIndex, const QString& line)
+{
+    const QString before = get(textIndex).ToString();
+    set(textIndex, before.isEmpty() ? line : before + kCrLf + line);
+    set(textIndex + 1, vq::Variant(get(textIndex + 1).ToDouble() + 1));
+}
+
 void appendLine(clsFeature& feature, long textIndex, const QString& line)
 {
-    const QString before = feature.FeatureInfo(textIndex).ToString();
-    feature.setFeatureInfo(textIndex, before.isEmpty() ? line : before + kCrLf + line);
-    feature.setFeatureInfo(textIndex + 1, feature.FeatureInfo(textIndex + 1).ToDouble() + 1);
+    appendCounted([&](long i) { return feature.FeatureInfo(i); },
+                  [&](long i, const vq::Variant& v) { feature.setFeatureInfo(i, v); }, textIndex, line);
 }
 
 } // namespace
@@ -621,9 +629,8 @@ bool clsAddRemoveFiles::AR_ParseNote(const QString& text)
 namespace {
 void pendingAppend(clsSampleNew& staged, long textIndex, const QString& text)
 {
-    const QString before = staged.SampleInfo(textIndex).ToString();
-    staged.setSampleInfo(textIndex, before.isEmpty() ? text : before + kCrLf + text);
-    staged.setSampleInfo(textIndex + 1, staged.SampleInfo(textIndex + 1).ToDouble() + 1);
+    appendCounted([&](long i) { return staged.SampleInfo(i); },
+                  [&](long i, const vq::Variant& v) { staged.setSampleInfo(i, v); }, textIndex, text);
 }
 } // namespace
 
