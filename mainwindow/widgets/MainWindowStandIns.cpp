@@ -2,7 +2,7 @@
 
 #include "FlexGridView.h"
 #include "MainCommandServices.h"
-#include "PlainGridFill.h"
+#include "GridLoad.h"
 #include "frmVelquor.h"
 #include "SpecState.h"
 #include "basDataInterface.h"
@@ -54,22 +54,20 @@ bool MainImportFiles(QWidget* owner, const QStringList& files)
 void MWStandInsInstall()
 {
     MWGridHooks& grid = MWGridServices();
-    // The grids show the matrices plainly; a load may start with clearing one of them.
-    grid.DataLoad = [](bool clear, bool) {
-        if (clear && !(gSpecState().SpecLoading ? DISXClear(true) : DIMXClear(true)))
-            return false;
+    // The All Data grid has its own layout and fill; the PPAP grid shows the matrices plainly
+    // until its fill exists.
+    grid.DataLoad = [](bool clear, bool keepCell) {
         if (frmVelquor* window = mainWindow())
-            for (int g = 0; g < 2; ++g)
-                PlainGridFill(*window->Grid(g), g);
-        return true;
+            return VQ_FGDataLoad(*window, clear, keepCell);
+        return !clear || (gSpecState().SpecLoading ? DISXClear(true) : DIMXClear(true));
     };
     grid.CurrentCell = [](int g) {
         frmVelquor* window = mainWindow();
-        return window ? PlainGridCell(*window->Grid(g), g) : GridCell{};
+        return window ? VQ_FGCurrentCell(*window, g) : GridCell{};
     };
     grid.LastRowText = [](long columnID) {
         frmVelquor* window = mainWindow();
-        return window ? PlainGridLastRowText(*window->Grid(0), columnID) : QString();
+        return window ? VQ_FGLastRowText(*window, columnID) : QString();
     };
     grid.EditCheck = [] {};
     grid.Command = [](const QString& command, const QVariantList&) { return notAvailable(gridCommandName(command)); };

@@ -108,11 +108,3 @@ GridCell PlainGridCell(const vq::FlexGridView& view, int grid)
         cell.sampleKey = layout.sampleKeys[col - kFirstSample];
     return cell;
 }
-
-QString PlainGridLastRowText(const vq::FlexGridView& view, long columnID)
-{
-    const vq::FlexGrid& g = view.Grid();
-    if ((columnID != ciLine && columnID != ciChar) || g.Rows() < 2)
-        return QString();
-    return g.TextMatrix(g.Rows() - 1, static_cast<int>(columnID));
-}

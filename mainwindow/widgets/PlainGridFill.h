@@ -15,5 +15,3 @@ class FlexGridView;
 void PlainGridFill(vq::FlexGridView& view, int grid);
 // The layout of the grid's current cell.
 GridCell PlainGridCell(const vq::FlexGridView& view, int grid);
-// The text of the last row in the column of that id (Line 0, Char 1); "" for another id.
-QString PlainGridLastRowText(const vq::FlexGridView& view, long columnID);
