@@ -256,10 +256,10 @@ TEST_F(MainWindowTest, WheelScrollsTheGridWithinItsRowsAndThePageByTheScrollChan
     vq::FlexGrid& grid = window->Grid(0)->Grid();
     grid.setRows(60);
     window->Form_Events(window, 522, -120); // towards the user: down by twice the scroll change
-    EXPECT_EQ(grid.TopRow(), 11);
+    EXPECT_EQ(grid.TopRow(), grid.FixedRows() + 10);
     window->Form_Events(window, 522, 120);
     window->Form_Events(window, 522, 120);
-    EXPECT_EQ(grid.TopRow(), 1) << "never above the fixed rows";
+    EXPECT_EQ(grid.TopRow(), grid.FixedRows()) << "never above the fixed rows";
     for (int i = 0; i < 10; ++i)
         window->Form_Events(window, 522, -120);
     EXPECT_LE(grid.TopRow(), 59) << "never below the last row";

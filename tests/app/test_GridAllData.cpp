@@ -1,0 +1,184 @@
+// The All Data grid in the real main window: the demo PC-DMIS reports imported through the
+// import command, every feature and axis with its attributes, values and statistics, the same
+// texts after the session is saved, cleared and opened again, and a picture of the grid.
+#include "DialogTestHook.h"
+#include "FlexGridView.h"
+#include "GridColumns.h"
+#include "MainCommandServices.h"
+#include "MainCommands.h"
+#include "MainEnablingTable.h"
+#include "ProgramSandbox.h"
+#include "DataMatrixGlobals.h"
+#include "basDataInterface.h"
+#include "basDataInterfaceFile.h"
+#include "basImportStart.h"
+#include "basStatistics.h"
+#include "clsActual.h"
+#include "clsAxis.h"
+#include "clsDataMatrix.h"
+#include "clsFeature.h"
+#include "frmVelquor.h"
+
+#include <QDialog>
+#include <QDirIterator>
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr long kRedOrange = 546046; // RGB 254, 84, 8
+constexpr long kYellow = 5234175;   // RGB 255, 221, 79
+constexpr long kWhite = 16777215;
+
+QStringList demoReports()
+{
+    QStringList files;
+    QDirIterator it(QString(VQ_SOURCE_DATA) + "/Demo Files/PC-Dmis", {"*.txt"}, QDir::Files);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+class AllDataGridTest : public ProgramSandbox {
+protected:
+    frmVelquor* start()
+    {
+        makeLaterRun();
+        // The factory PC-DMIS template, so the demo reports read as they ship.
+        const QByteArray factory = vqtest::ReadFile(QString(VQ_SOURCE_DATA) + "/Data/Default/Templates/PC-DMIS.VQT");
+        if (factory.isEmpty() || !vqtest::WriteFile(inProg("Data/Templates/PC-DMIS.VQT"), factory))
+            return nullptr;
+        if (!VQPRInitialize())
+            return nullptr;
+        return qobject_cast<frmVelquor*>(mainWindow());
+    }
+    // The import command with the demo reports as the files picked.
+    bool importDemoReports(frmVelquor& window)
+    {
+        MWImportServices().BrowseAddFiles = [&window](bool, bool) {
+            DialogTestHook::Push([](QDialog& d) {
+                QElapsedTimer timer;
+                timer.start();
+                while (d.isVisible() && timer.elapsed() < 20000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            });
+            return MCFilesAddRemove(demoReports(), {}, &window);
+        };
+        return window.Commands().VQ_MNUImport(false, false);
+    }
+    static QStringList cellTexts(const vq::FlexGrid& g)
+    {
+        QStringList texts;
+        for (int r = 0; r < g.Rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < g.Cols(); ++c)
+                row << g.TextMatrix(r, c);
+            texts << row.join('\t');
+        }
+        return texts;
+    }
+    static long axisRow(const QString& featureID, const QString& axisID)
+    {
+        const GridInfo& info = gGridInfo[gdAllData];
+        for (std::size_t r = 0; r < info.tpRows.size(); ++r)
+            if (info.tpRows[r].enRowType == rkAxis && info.tpRows[r].strFeatureID == featureID &&
+                info.tpRows[r].strAxisID == axisID)
+                return static_cast<long>(r);
+        return -1;
+    }
+};
+
+TEST_F(AllDataGridTest, ImportedReportsShowEveryAxisWithValuesAndStatisticsAndSurviveASession)
+{
+    frmVelquor* window = start();
+    ASSERT_NE(window, nullptr);
+    window->resize(1900, 900);
+    ASSERT_TRUE(importDemoReports(*window));
+    ASSERT_EQ(gDataMatrix->SampleCount(false), 3);
+    const vq::FlexGrid& g = window->Grid(0)->Grid();
+    const GridInfo& info = gGridInfo[gdAllData];
+    auto cell = [&](long row, long columnID) { return g.TextMatrix(static_cast<int>(row), static_cast<int>(info.Column(columnID))); };
+    auto back = [&](long row, long columnID) {
+        return g.CellStyleAt(static_cast<int>(row), static_cast<int>(info.Column(columnID))).backColor;
+    };
+    EXPECT_EQ(g.TextMatrix(0, static_cast<int>(info.lngSampleColStart)), "File: 1");
+
+    long axes = 0, rejects = 0;
+    for (const QString& featureID : gDataMatrix->FeatureKeys()) {
+        const std::shared_ptr<clsFeature> feature = gDataMatrix->Feature(featureID);
+        bool titled = false;
+        for (std::size_t r = 0; r < info.tpRows.size(); ++r)
+            titled = titled || (info.tpRows[r].enRowType == rkFeatureTitle && info.tpRows[r].strFeatureID == featureID &&
+                                g.TextMatrix(static_cast<int>(r), static_cast<int>(info.lngTitleColStart)) ==
+                                    feature->FeatureInfo(2).ToString());
+        EXPECT_TRUE(titled) << featureID.toStdString();
+        for (const QString& axisID : feature->AxisKeys()) {
+            if (axisID == kProfileWorstCaseAxisID)
+                continue;
+            ++axes;
+            const std::shared_ptr<clsAxis> axis = feature->Axis(axisID);
+            const long row = axisRow(featureID, axisID);
+            ASSERT_GE(row, 0) << axisID.toStdString();
+            const std::string where = (feature->FeatureInfo(2).ToString() + " " + axis->AxisInfo(2).ToString()).toStdString();
+            EXPECT_EQ(cell(row, gcAxis), axis->AxisInfo(2).ToString()) << where;
+            if (axis->AxisInfo(15).ToString().isEmpty()) {
+                EXPECT_DOUBLE_EQ(cell(row, gcNominal).toDouble(), axis->AxisInfo(3).ToDouble()) << where;
+                EXPECT_DOUBLE_EQ(cell(row, gcPlusTol).toDouble(), axis->AxisInfo(4).ToDouble()) << where;
+                EXPECT_DOUBLE_EQ(cell(row, gcMinusTol).toDouble(), axis->AxisInfo(5).ToDouble()) << where;
+            }
+            long values = 0;
+            for (long s = 0; s < 3; ++s) {
+                const GridColumn& column = info.tpColumns[static_cast<std::size_t>(info.lngSampleColStart + s)];
+                const std::shared_ptr<clsActual> actual = axis->Actual(column.strSampleID);
+                if (!actual)
+                    continue;
+                ++values;
+                EXPECT_NEAR(g.TextMatrix(static_cast<int>(row), static_cast<int>(info.lngSampleColStart + s)).toDouble(),
+                            DIACTGet(actual).ToDouble(), 5e-4) // shown to the axis's decimals
+                    << where << " sample " << s;
+            }
+            // OK and Reject count the values; a reject colours its cell, an Out By other than 0
+            // is coloured too.
+            const long ok = cell(row, 10).toLong(), reject = cell(row, 11).toLong();
+            EXPECT_EQ(ok + reject, values) << where;
+            EXPECT_EQ(back(row, 11), reject > 0 ? kRedOrange : kWhite) << where;
+            if (cell(row, 12).toDouble() != 0)
+                EXPECT_TRUE(back(row, 12) == kRedOrange || back(row, 12) == kYellow) << where;
+            else
+                EXPECT_EQ(back(row, 12), kWhite) << where;
+            rejects += reject;
+            for (long s : {19L, 22L}) {
+                const vq::Variant stat = STColumnStat(axis, s, featureID, true);
+                EXPECT_EQ(cell(row, s), DIDTCSFormat(stat, s).ToString()) << where << " stat " << s;
+                if (!cell(row, s).isEmpty())
+                    EXPECT_NEAR(cell(row, s).toDouble(), stat.ToDouble(), 0.01) << where << " stat " << s;
+            }
+        }
+    }
+    EXPECT_GE(axes, 10);
+    EXPECT_GT(rejects, 0) << "the demo reports hold out-of-tolerance values";
+
+    const QString png = QString(VQ_BUILD_FOLDER) + "/AllDataGrid.png";
+    window->SelectTab(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Grid(0)->grab().save(png));
+    // And scrolled to the values and the statistics beside them.
+    window->Grid(0)->Grid().setLeftCol(static_cast<int>(info.Column(gcPlusTol)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Grid(0)->grab().save(QString(VQ_BUILD_FOLDER) + "/AllDataGridValues.png"));
+    window->Grid(0)->Grid().setLeftCol(g.FixedCols());
+
+    const QStringList before = cellTexts(g);
+    const QString session = inProg("demo.vqm");
+    ASSERT_TRUE(DIMXSave(session, false));
+    ASSERT_TRUE(DIMXClear(false));
+    ASSERT_TRUE(window->Commands().GridLoad(false, false));
+    EXPECT_LT(g.Rows(), before.size());
+    ASSERT_TRUE(window->Commands().VQ_MNUOpen(session, false));
+    const QStringList after = cellTexts(g);
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype r = 0; r < before.size(); ++r)
+        EXPECT_EQ(after[r].toStdString(), before[r].toStdString()) << "row " << r;
+}
+
+} // namespace
