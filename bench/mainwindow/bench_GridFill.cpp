@@ -11,6 +11,7 @@
 #include "basSettings.h"
 #include "basSettingsTable.h"
 #include "basStatistics.h"
+#include "basVelquor.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 #include "clsDataMatrix.h"

@@ -1,6 +1,7 @@
 // The All Data grid in the real main window: the demo PC-DMIS reports imported through the
 // import command, every feature and axis with its attributes, values and statistics, the same
 // texts after the session is saved, cleared and opened again, and a picture of the grid.
+#include "../import/ImportTestSupport.h"
 #include "DialogTestHook.h"
 #include "FlexGridView.h"
 #include "GridColumns.h"
@@ -29,16 +30,6 @@ constexpr long kRedOrange = 546046; // RGB 254, 84, 8
 constexpr long kYellow = 5234175;   // RGB 255, 221, 79
 constexpr long kWhite = 16777215;
 
-QStringList demoReports()
-{
-    QStringList files;
-    QDirIterator it(QString(VQ_SOURCE_DATA) + "/Demo Files/PC-Dmis", {"*.txt"}, QDir::Files);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    return files;
-}
-
 class AllDataGridTest : public ProgramSandbox {
 protected:
     frmVelquor* start()
@@ -62,7 +53,7 @@ protected:
                 while (d.isVisible() && timer.elapsed() < 20000)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             });
-            return MCFilesAddRemove(demoReports(), {}, &window);
+            return MCFilesAddRemove(DemoPCDmisReports(), {}, &window);
         };
         return window.Commands().VQ_MNUImport(false, false);
     }
