@@ -210,8 +210,7 @@ TemplateSettingsRecord build(bool& ok)
         if (!TMListCDEnum(id, field, -1, noBraces))
             ok = false;
     };
-    // The column map belongs to the readers: a rebuild leaves it alone.
-    r.ColumnMap = TemplateSettings().ColumnMap;
+    // The column map starts empty: columns of a file read with another template mean nothing here.
     r.TemplateName = gProgramState().SettingsName[2];
     r.TemplateVersion = text(297);
     r.SoftwareType = whole(25);

@@ -168,6 +168,18 @@ public:
     QStringList ExtraSampleIDs;
 
     // ---- cell readers: rows of cells in fixed places ----------------------------------------------
+    bool AR_DSAddPowerInspect();
+    // Empties the column map and fills it with header kind -> cell of the header row.
+    bool AR_ParseMeasHeaderPowerInspect(const QString& row);
+    // Also sets PowerInspectAxisCell to the cell the name stood in (0 for a profile).
+    bool AR_LineIsAxisPowerInspect(const QString& row, long& axisKind, long& axisIndex) const;
+    // With a pending axis ID the row only completes that axis's maximum; returns the new axis's
+    // ID when a minimum was read, so the next row can complete it.
+    QString AR_ParseAxisPowerInspect(const QString& row, clsFeature& feature, long axisKind, long axisIndex,
+                                     const QString& pendingID);
+    // The cell the last axis row held its name in: 1 and 4 linear, 2 label/value, 5 position
+    // block (6 without its result row), 0 surface point.
+    mutable long PowerInspectAxisCell = 0;
     bool AR_DSAddTarusTDR();
     // Names the feature and adds one axis per group of four numbers (nominal, value, minus and
     // plus tolerance) of the row.

@@ -329,6 +329,8 @@ bool clsAddRemoveFiles::isAxisUpper(const QString& upper, long& axisKind, long& 
         return AR_LineIsAxisQC5000(upper, axisKind, axisIndex);
     if (type == 18)
         return AR_LineIsAxisMicroVU(upper, axisKind, axisIndex);
+    if (type == 13)
+        return AR_LineIsAxisPowerInspect(upper, axisKind, axisIndex);
     // A CMM Manager profile header counts as an axis line of a Virtual Dmis report.
     if (type == 5 && upper.trimmed().startsWith(QLatin1String("PROFILE")) && isMeasHeaderUpper(upper.trimmed())) {
         axisKind = 0;
@@ -337,7 +339,7 @@ bool clsAddRemoveFiles::isAxisUpper(const QString& upper, long& axisKind, long& 
     }
     // The readers with a detector of their own (and MCosmos in its table formats) bring it with
     // them; until a reader is there its lines are not axis lines.
-    if (typeIn(type, {1, 10, 13, 22, 24, 30}) ||
+    if (typeIn(type, {1, 10, 22, 24, 30}) ||
         (type == 3 && t.MCosmosOutputFormat != 0))
         return false;
 

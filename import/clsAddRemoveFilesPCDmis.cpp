@@ -203,6 +203,8 @@ bool clsAddRemoveFiles::AR_DSAdd(const QString& text)
             return AR_DSAddTutor();
         case 11:
             return AR_DSAddFaroCam2();
+        case 13:
+            return AR_DSAddPowerInspect();
         case 15:
             return AR_DSAddCSV();
         case 16:

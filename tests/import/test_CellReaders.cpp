@@ -158,4 +158,55 @@ TEST_F(CellReaderTest, MarpossLabelAndValueRowsGiveFeaturesWithTolerancesInThous
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+TEST_F(CellReaderTest, PowerInspectRowsByTheCellTheirAxisNameStandsIn)
+{
+    ASSERT_TRUE(load(13, "Axis2=D\r\nAxis3=X,Y,Z\r\nAxis13=TP\r\nAxis14=PROFILE\r\n"));
+    const struct {
+        const char* what;
+        QStringList rows;
+        std::vector<FeatureCase> features;
+        const char* bonus; // of the first axis, "" none
+    } cases[] = {
+        {"linear row without a header row: the preset cells",
+         {"1,X,,,,-0.05,0.05,10.00,,,10.012,,,0.012"},
+         {{"", {{"X", "10.00", "0.05", "0.05", "10.012"}}}},
+         ""},
+        {"label/value row: the bonus is the total less the tolerance",
+         {"2,,TP,Tolerance,0.1,Tol + Bonus,0.15,Meas,0.02"},
+         {{"", {{"TP", "", "0.1", "", "0.02"}}}},
+         "0.050"},
+        {"one-axis positions of the same (empty) name go to the feature before them",
+         {"1,D,,,,-0.05,0.05,10.00,,,10.012,,,0.012", "2,,TP,Tolerance,0.1,Meas,0.02", "3,,TP,Tolerance,0.1,Meas,0.03"},
+         {{"", {{"D", "10.00", "0.05", "0.05", "10.012"}, {"TP", "", "0.1", "", "0.02"}, {"TP", "", "0.1", "", "0.03"}}}},
+         ""},
+        {"surface points after a profile row are features of their own",
+         {"3,PROFILE,,,,-0.1,0.1,,,,,,,0.02", "SP-01,,,,,-0.1,0.1,,,,,,,0.03", "Name,,,", "SP-02,,,,,-0.2,0.2,,,,,,,0.04"},
+         {{"SP: 1", {{"PROFILE", "", "0.1", "0.1", "0.03"}}}, {"SP: 2", {{"PROFILE", "", "0.2", "0.2", "0.04"}}}},
+         ""},
+    };
+    for (const auto& c : cases) {
+        engine.setStagedSample(nullptr);
+        ASSERT_TRUE(read(c.rows)) << c.what << engine.Warnings().toStdString();
+        expectFeatures(c.features, c.what);
+        const auto fs = StagedFeatures(engine);
+        if (fs.empty())
+            continue;
+        const clsAxis& first = *fs[0]->Axis(fs[0]->AxisKeys().at(0));
+        EXPECT_EQ(actual(first, 3), c.bonus) << c.what;
+        if (*c.bonus)
+            EXPECT_EQ(first.AxisInfo(6).ToDouble(), 1) << c.what;
+        if (QString(c.what).startsWith("linear") || QString(c.what).startsWith("one-axis"))
+            EXPECT_EQ(actual(first, 4), "0.012") << c.what;
+    }
+
+    // A header row maps the cells of the linear rows after it; the next file starts without it.
+    engine.setStagedSample(nullptr);
+    ASSERT_TRUE(engine.AR_ParseMeasHeaderPowerInspect("#,AX,NOMINAL,MEAS,+TOL,NOMINAL"));
+    EXPECT_EQ(TemplateSettings().ColumnMap.Item(1), 2); // a repeated header keeps its first cell
+    engine.setStagedSample(nullptr);
+    ASSERT_TRUE(read({"1,X,,,,-0.05,0.05,10.00,,,10.012,,,0.012"}));
+    EXPECT_FALSE(TemplateSettings().ColumnMap.Exists(1));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 } // namespace
