@@ -66,6 +66,7 @@ struct ProgramState {
     std::array<QString, 3> SettingsName;          // file name in use, without extension (setting 1)
     std::array<QString, 3> SettingsExtension;     // "VQF", "VQP", "VQT"
     std::array<bool, 3> SettingsKindSaved{};      // a file of the kind was written; the main window reloads it
+    bool GridReloadRequested = false;             // a setting the grids show changed; the main window refills them
 
     // Page-region file extension of regions 0..10 of a form design
     std::array<QString, 11> RegionFileExtension;

@@ -7,6 +7,7 @@
 #include "RuntimeError.h"
 #include "SpecialFolders.h"
 #include "basSettings.h"
+#include "basSettingsTable.h"
 #include "basVelquor.h"
 #include "clsUtilix.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <pugixml.hpp>
 
@@ -304,4 +306,21 @@ long MCCHConvertEN(long columnId)
     if (columnId < 50 || columnId > 61)
         return -1;
     return kinds[columnId - 50];
+}
+
+double MCEntryNumber(const QString& text, bool* ok)
+{
+    QString source = text;
+    const ProgramState& ps = gProgramState();
+    if (ps.DecimalCommaLocale && !ps.EuroZoneFormat)
+        source.replace(QLatin1Char('.'), QLatin1Char(','));
+    else if (!ps.DecimalCommaLocale && ps.EuroZoneFormat)
+        source.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool read = false;
+    double number = QLocale().toDouble(source.trimmed(), &read);
+    if (!read)
+        number = INILeadingNumber(source);
+    if (ok)
+        *ok = read;
+    return number;
 }

@@ -90,6 +90,10 @@ long MCMsgBox(const QString& title, const QString& message, long style = mbOKOnl
 
 // Canned boxes (no owner, copy button shown); each returns MCMsgBox's result.
 long MCMsgBoxNumericRequired();
+// A number typed by the user, read with the program's decimal-separator rules (setting 276
+// against the system's symbol); ok false when the text is not a number, which then gives its
+// leading number.
+double MCEntryNumber(const QString& text, bool* ok = nullptr);
 long MCMsgBoxFileCreateError(const QString& path);
 long MCMsgBoxFileNameValid();
 long MCMsgBoxFileNameUnique(bool isControl);

@@ -633,3 +633,19 @@ QString DIFTBPSpecClean(const QString& text)
     const qsizetype bar = text.lastIndexOf(QLatin1Char('|'));
     return bar < 0 ? text : text.mid(bar + 1);
 }
+
+bool DIMXStatCachesClear()
+{
+    return vq::TrapOk(Label("DIMXStatCachesClear"), [&] {
+        if (!gDataMatrix)
+            return;
+        forEachAxis(*gDataMatrix, [](const QString&, clsFeature&, const QString&, const std::shared_ptr<clsAxis>& axis) {
+            if (!axis)
+                return;
+            axis->ColumnStatClear();
+            axis->ActualsForEach([](const QString&, const std::shared_ptr<clsActual>& actual) { actual->LineStatClear(); });
+        });
+        if (DIServices().ColumnStatResetData)
+            DIServices().ColumnStatResetData();
+    });
+}

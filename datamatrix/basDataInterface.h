@@ -141,4 +141,7 @@ bool DIDTLSColour(const std::shared_ptr<clsAxis>& axis, const std::shared_ptr<cl
 bool DIDTCSColour(const std::shared_ptr<clsAxis>& axis, long& backColour, long& foreColour, long columnStatID,
                   long& defaultBackColour, const vq::Variant& sampleIDs = vq::Variant());
 bool DIDTFormatEuroNAMismatch();
+// Forgets the line and column statistics cached on the data matrix's axes and values (after a
+// rule they were computed under changed), so they are computed afresh.
+bool DIMXStatCachesClear();
 bool DIDTMUpdateExists();

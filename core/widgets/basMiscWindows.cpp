@@ -364,16 +364,7 @@ bool MCSTChanged(QObject* control, long settingId, long element, vq::Variant& ne
         }
 
         if (numeric) {
-            QString source = isText ? text : value.ToString();
-            const ProgramState& ps = gProgramState();
-            if (ps.DecimalCommaLocale && !ps.EuroZoneFormat)
-                source.replace(QLatin1Char('.'), QLatin1Char(','));
-            else if (!ps.DecimalCommaLocale && ps.EuroZoneFormat)
-                source.replace(QLatin1Char(','), QLatin1Char('.'));
-            bool ok = false;
-            double number = QLocale().toDouble(source.trimmed(), &ok);
-            if (!ok)
-                number = INILeadingNumber(source);
+            double number = MCEntryNumber(isText ? text : value.ToString());
             if (wholeNumber)
                 number = std::floor(number);
             value = number;

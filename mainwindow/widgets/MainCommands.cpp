@@ -4,6 +4,7 @@
 #include "FormDesignsMenu.h"
 #include "MainCommandServices.h"
 #include "MainMenuTable.h"
+#include "MainSettingsCache.h"
 #include "MainStatusPanel.h"
 #include "ProgramState.h"
 #include "RecentFiles.h"
@@ -207,7 +208,7 @@ bool MainCommands::VQ_MNUTools(int index)
         case 16: gridCommand(QStringLiteral("GRRMode")); break;
         case 17: MWReportServices().ExportGRR(); break;
         case 19: gridCommand(QStringLiteral("ItemCheck")); break;
-        case 21: MWDialogServices().SettingsShow(-2); break;
+        case 21: VQ_SettingsShow(-2); break;
         default: break;
         }
         m_window.VQ_MNUTBStatus();
@@ -307,7 +308,7 @@ bool MainCommands::VQ_TBAction(const QString& key)
         else if (key == QLatin1String("EditFileInfo")) gridCommand(QStringLiteral("FileInfo"));
         else if (key == QLatin1String("GRRExport")) MWReportServices().ExportGRR();
         else if (key == QLatin1String("EditFileList")) VQ_MNUImport(true, false);
-        else if (key == QLatin1String("Settings")) MWDialogServices().SettingsShow(-2);
+        else if (key == QLatin1String("Settings")) VQ_SettingsShow(-2);
         else if (key == QLatin1String("Help")) MCHelpShow(1);
         QApplication::processEvents();
         m_window.VQ_MNUTBStatus();
@@ -654,7 +655,7 @@ bool MainCommands::VQ_MNUFormDesignsEvent(int index)
     return vq::TrapOk(label("mnuFormDesigns_Click"), [&] {
         MWGridServices().EditCheck();
         if (index == kFormDesignMore) {
-            MWDialogServices().SettingsShow(0);
+            VQ_SettingsShow(0);
         } else {
             QAction* item = m_window.MenuItem(mmFormDesigns, index);
             const QString name = item->text();
@@ -670,6 +671,35 @@ bool MainCommands::VQ_MNUFormDesignsEvent(int index)
             m_window.StatusPanel().VQ_SBUpdate(false);
         }
         m_window.VQ_MNUTBStatus();
+    });
+}
+
+bool MainCommands::VQ_SettingsShow(long page)
+{
+    return vq::TrapOk(label("VQ_SettingsShow"), [&] {
+        ProgramState& ps = gProgramState();
+        const QString oldTemplate = ps.SettingsName[2];
+        const double oldScroll = INIValueGet(11).ToDouble();
+        const bool saved = MWDialogServices().SettingsShow(page);
+        VQ_STReadWrite(false);
+        if (ps.SettingsKindSaved[0]) {
+            ps.FormOrientation = static_cast<long>(INIValueGet(6).ToDouble());
+            m_window.Canvas().VQ_FormLoadFormDesign(false, -1);
+            VQ_MNUFormDesignsFill();
+        }
+        if (ps.SettingsKindSaved[1] && gDataMatrix && gDataMatrix->SampleCount(false) > 0)
+            ps.GridReloadRequested = true;
+        if (ps.SettingsKindSaved[2] && ps.SettingsName[2] != oldTemplate) {
+            gVQPRServices().TMInitialize();
+            ps.GridReloadRequested = true;
+        }
+        ps.SettingsKindSaved = {};
+        if (saved && ps.GridReloadRequested)
+            GridLoad(false, true);
+        ps.GridReloadRequested = false;
+        if (saved && INIValueGet(11).ToDouble() != oldScroll)
+            m_window.Canvas().VQ_ScrollSet();
+        m_window.StatusPanel().VQ_SBUpdate(false);
     });
 }
 

@@ -45,6 +45,9 @@ public:
     bool VQ_MNUSampleRemove(const QString& sampleID);
     // The start-up wizard of the first activation and what its choice starts.
     bool StartupWizardRun();
+    // The settings dialog at a page (-2 the first, 0 the form designs), then what its changes
+    // need: the kinds whose file changed are reloaded, the grids refilled when asked for.
+    bool VQ_SettingsShow(long page);
 
     // Reloads both grids (clearing a matrix first when asked), then the titles and status bar.
     bool GridLoad(bool clear, bool keepCell);

@@ -83,7 +83,6 @@ void MWStandInsInstall()
     MWDialogHooks& dialogs = MWDialogServices();
     dialogs.ManualEntry = [] { return notAvailable(QStringLiteral("Manual Entry")); };
     dialogs.PPAPWizard = [] { return notAvailable(QStringLiteral("The PPAP Wizard")); };
-    dialogs.SettingsShow = [](long) { return notAvailable(QStringLiteral("The settings dialog")); };
 
     // Until the file browser of the import exists, reports are picked in the file dialog,
     // starting in the template's report folder, and read by the import window.

@@ -28,7 +28,9 @@
 #include "clsControls.h"
 #include "clsDataMatrix.h"
 #include "clsUtilix.h"
+#include "basMisc.h"
 #include "frmAbout.h"
+#include "frmSettings.h"
 #include "frmStartupWizard.h"
 #include "frmTemplateSelection.h"
 #include "frmVersionChange.h"
@@ -199,6 +201,11 @@ void VQPRServicesInstall()
     VQPRWindowsInstall();
     DIMXWindowsInstall();
     statisticsWindowsInstall();
+    MWDialogServices().SettingsShow = [](long page) {
+        frmSettings dialog(QApplication::activeWindow());
+        dialog.setVSTab(page);
+        return dialog.ShowModal() == arOK;
+    };
     // The import command picks files and runs the import window; editing the sample list needs
     // the object browser and keeps what was installed for it.
     const std::function<bool(bool, bool)> editSampleList =

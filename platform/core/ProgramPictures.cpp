@@ -539,6 +539,53 @@ void resizeBand(QPainter& p)
     p.drawLine(QPointF(20, 26), QPointF(16, 30));
 }
 
+// A new page with a green plus.
+void newPage(QPainter& p)
+{
+    page(p, QRectF(4, 3, 18, 25));
+    textLines(p, QRectF(7, 11, 12, 12), 4);
+    p.setPen(pen(kGreen, 3.5));
+    p.drawLine(QPointF(24, 17), QPointF(24, 29));
+    p.drawLine(QPointF(18, 23), QPointF(30, 23));
+}
+
+// A page with a pencil across it.
+void renamePage(QPainter& p)
+{
+    page(p, QRectF(4, 3, 18, 25));
+    textLines(p, QRectF(7, 11, 12, 12), 4);
+    QPolygonF pencil;
+    pencil << QPointF(28, 8) << QPointF(31, 11) << QPointF(17, 25) << QPointF(13, 27) << QPointF(14, 22);
+    p.setPen(pen(kInk, 1));
+    p.setBrush(kYellow);
+    p.drawPolygon(pencil);
+}
+
+// The named settings files of the form designs (a laid-out sheet) and projects (a chart); the
+// current file of a kind carries a green tick, as the current template does.
+void formDesignFile(QPainter& p)
+{
+    page(p, QRectF(5, 2, 22, 28));
+    p.setPen(pen(kBlue, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(8, 9, 13, 5));
+    textLines(p, QRectF(8, 17, 15, 10), 3);
+}
+void projectFile(QPainter& p)
+{
+    page(p, QRectF(5, 2, 22, 28));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(9, 19, 3, 7));
+    p.drawRect(QRectF(14, 13, 3, 13));
+    p.drawRect(QRectF(19, 16, 3, 10));
+}
+template <void (*Draw)(QPainter&)> void currentFile(QPainter& p)
+{
+    Draw(p);
+    tick(p, QRectF(3, 19, 11, 9), kGreen, 3.2);
+}
+
 // The one table of the program's pictures. The "_DB" (disabled) forms need no row of their own.
 const Picture kPictures[] = {
     // message boxes and help
@@ -556,6 +603,16 @@ const Picture kPictures[] = {
     {"Delete_S", 16, deleteCross},
     {"VelquorDoc_S", 16, matrixDocument},
     {"Xml_S", 16, xmlDocument},
+    {"Open_S", 16, folder},
+    // the named settings file pages: list icons of a file and of the current one, the actions
+    {"FormDesigns_S", 16, formDesignFile},
+    {"FormDesignsSelected_S", 16, currentFile<formDesignFile>},
+    {"Projects_S", 16, projectFile},
+    {"ProjectsSelected_S", 16, currentFile<projectFile>},
+    {"NewWText_M", 32, newPage},
+    {"CopyWText_M", 32, copyPages},
+    {"RenameWText_M", 32, renamePage},
+    {"DeleteWText_M", 32, deleteCross},
     // the chart toolbars
     {"Export", 32, exportPage},
     {"Print", 32, printer},
