@@ -166,10 +166,10 @@ bool SettingsFileKind::LoadCurrent(const QString& name, bool force, bool noSave,
         QString target = name.isEmpty() ? m_selected : name;
         if (target == kVSNone)
             target = ps.SettingsName[at(m_kind)]; // an empty folder: the store gives the defaults
-        bool ok = true;
         if (target != ps.SettingsName[at(m_kind)] || force) {
-            if (!noSave)
-                ok = SaveCurrent(noAsk);
+            // Edits that could not be written stay loaded rather than being dropped by the load.
+            if (!noSave && !SaveCurrent(noAsk))
+                return false;
             ps.SettingsName[at(m_kind)] = target;
             INISettingsLoad(m_kind, true);
         }
@@ -177,7 +177,7 @@ bool SettingsFileKind::LoadCurrent(const QString& name, bool force, bool noSave,
             ps.ImagesFolder = vq::PathJoin(ps.SettingsFolder[0], QStringLiteral("Images"));
         if (pagesReadWrite)
             pagesReadWrite(false);
-        return ok;
+        return true;
     });
 }
 

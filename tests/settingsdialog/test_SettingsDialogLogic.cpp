@@ -331,3 +331,20 @@ TEST_F(SettingsLogic, CancelPutsBackNamesFoldersAndTheDocumentFormat)
     EXPECT_EQ(INIValueGet(2, 0).ToString().trimmed(), QString());
     EXPECT_EQ(INIValueGet(107).ToString(), QStringLiteral("Sheet"));
 }
+
+TEST_F(SettingsLogic, AnEditedFileThatCannotBeWrittenStaysLoaded)
+{
+    prepare({}, {"Default Project", "Other"}, {});
+    SettingsFileKind kind(1);
+    kind.Fill();
+    ASSERT_TRUE(kind.LoadCurrent(QString(), true, true, true));
+    INIValueSet(63, 42);
+    vqtest::FolderLock lock(gProgramState().SettingsFolder[1]);
+    if (!lock.Locked())
+        GTEST_SKIP() << "the folder cannot be made unwritable here";
+    EXPECT_FALSE(kind.LoadCurrent(QStringLiteral("Other"), false, false, true));
+    EXPECT_EQ(gProgramState().SettingsName[1], QStringLiteral("Default Project"));
+    EXPECT_EQ(INIValueGet(63).ToDouble(), 42);
+    EXPECT_EQ(VSUnsavedSettings(1), QStringList{QStringLiteral("[Stats] Tol Warning Cutoff")});
+    errors.clear();
+}

@@ -1,7 +1,9 @@
 #include "../corewidgets/WidgetTestSupport.h"
 #include "../settingsdialog/SettingsDialogFixture.h"
 
+#include "SettingsBoundPage.h"
 #include "SettingsFilePage.h"
+#include "SettingsPages.h"
 #include "frmSettings.h"
 
 #include <QCheckBox>
@@ -164,4 +166,21 @@ TEST_F(frmSettingsTest, ScreenshotsOfTheTopLevelPages)
             vqtest::GrabSave(&d, QStringLiteral("frmSettings_") + QString::fromLatin1(key).remove(' '));
         }
     }, DialogTestHook::Click("cmdAction(1)"));
+}
+
+// The controls the pages are made of hold what the binder gives them: a value set into each
+// control of each page comes back from that control (options by index, texts as typed).
+TEST_F(frmSettingsTest, PageControlsHoldTheBinderValues)
+{
+    for (const SettingsPageTable& table : SettingsMainPages()) {
+        SettingsBoundPage page(table.bindings, QString());
+        for (const SettingBinding& b : table.bindings) {
+            const QString name = QString::fromLatin1(b.control);
+            const vq::Variant value = b.kind == SBControl::Text ? vq::Variant(QStringLiteral("12"))
+                                      : b.kind == SBControl::Options ? vq::Variant(int(SBOptionCaptions(b).size()) - 1)
+                                                                     : vq::Variant(1);
+            page.SetValue(name, value);
+            EXPECT_EQ(page.Value(name).ToString(), value.ToString()) << table.key << " " << b.control;
+        }
+    }
 }
