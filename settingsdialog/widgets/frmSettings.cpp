@@ -121,9 +121,9 @@ void frmSettings::buildTree()
 
 bool frmSettings::ST_FormLoad()
 {
-    return vq::Trap(label("ST_FormLoad"), false, [&] {
-        m_actionReturnEvent = 0;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_actionReturnEvent = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool loaded = vq::Trap(label("ST_FormLoad"), false, [&] {
         m_transaction.Take();
         buildTree();
         for (SettingsFilePage* page : m_filePages)
@@ -132,9 +132,10 @@ bool frmSettings::ST_FormLoad()
         ST_TabSelect(kInitialPage);
         if (m_vsTab >= 0 && m_vsTab <= 2)
             ST_TabSelect(INISettingsDescription(m_vsTab));
-        QApplication::restoreOverrideCursor();
         return true;
     });
+    QApplication::restoreOverrideCursor();
+    return loaded;
 }
 
 bool frmSettings::ST_FormActivate()
