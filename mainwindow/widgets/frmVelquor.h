@@ -65,6 +65,7 @@ public:
     vq::FlexGridView* Grid(int index) const { return m_grids[static_cast<std::size_t>(index)]; }
     QLabel* SelectionLabel(int index) const { return m_selInfo[static_cast<std::size_t>(index)]; }
     QWidget* SidePanel(int index) const { return m_sidePanels[static_cast<std::size_t>(index)]; }
+    QWidget* Divider(int index) const { return m_dividers[static_cast<std::size_t>(index)]; }
     MainCommands& Commands() const { return *m_commands; }
     MainStatusPanel& StatusPanel() const { return *m_status; }
     frmVelquorCanvas& Canvas() const { return *m_canvas; }
@@ -108,6 +109,7 @@ private:
     std::array<vq::FlexGridView*, 2> m_grids{};
     std::array<QLabel*, 2> m_selInfo{};
     std::array<QWidget*, 8> m_sidePanels{};
+    std::array<QWidget*, 4> m_dividers{}; // picDivider(0..3)
     ToolbarStateTable m_toolbarState{};
 
     std::unique_ptr<MainCommands> m_commands;

@@ -7,6 +7,7 @@
 #include "MainCommandServices.h"
 #include "MainCommands.h"
 #include "MainMenuTable.h"
+#include "MainTabLayout.h"
 #include "MainStatusPanel.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
@@ -21,6 +22,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -66,6 +68,20 @@ void place(QWidget* w, long left, long top, long width, long height)
     w->setGeometry(px(left), py(top), px(std::max(width, 0L)), py(std::max(height, 0L)));
 }
 
+// A thin bar between a grid and its header or footer; a click on it toggles headers and footers.
+class DividerBar : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && onClick)
+            onClick();
+    }
+};
+
 } // namespace
 
 void frmVelquor::buildTabs()
@@ -99,6 +115,17 @@ void frmVelquor::buildTabs()
             action->setEnabled(on);
     };
     shell.TabStrip = [this] { return m_tabs; };
+    shell.DividerShow = [this](long divider, bool visible) {
+        if (divider >= 0 && divider < 4)
+            m_dividers[static_cast<std::size_t>(divider)]->setVisible(visible);
+    };
+    shell.DividerStyle = [this](long divider, const QString& cursorKey, const QString& toolTip) {
+        if (divider < 0 || divider >= 4)
+            return;
+        QWidget* bar = m_dividers[static_cast<std::size_t>(divider)];
+        bar->setCursor(cursorKey == QLatin1String("CTDividerUp") ? Qt::SizeVerCursor : Qt::SplitVCursor);
+        bar->setToolTip(toolTip);
+    };
     shell.SidePanelShow = [this](long tab, bool visible) {
         if (tab >= 0 && tab < 8)
             m_sidePanels[static_cast<std::size_t>(tab)]->setVisible(visible);
@@ -115,6 +142,27 @@ QWidget* frmVelquor::buildGridTab(int tab)
     grid->setObjectName(QStringLiteral("msfGD(%1)").arg(tab));
     grid->Grid().setBackColorBkg(0xFFFFFF); // the area below the last row reads as the sheet
     m_grids[static_cast<std::size_t>(tab)] = grid;
+    for (int d = 2 * tab; d <= 2 * tab + 1; ++d) {
+        auto* bar = new DividerBar(page);
+        bar->setObjectName(QStringLiteral("picDivider(%1)").arg(d));
+        bar->setAutoFillBackground(true);
+        QPalette shade = bar->palette();
+        shade.setColor(QPalette::Window, QColor(0x8A, 0x96, 0xA8));
+        bar->setPalette(shade);
+        bar->onClick = [this] {
+            if (!gProgramState().Closing)
+                vq::TrapOk(label("picDivider_Click"), [&] { m_canvas->VQ_HFHideShow(false); });
+        };
+        if (d % 2 == 1) {
+            auto* highlight = new QWidget(bar);
+            highlight->setObjectName(QStringLiteral("shpDividerHighlight(%1)").arg(d));
+            highlight->setAutoFillBackground(true);
+            QPalette light = highlight->palette();
+            light.setColor(QPalette::Window, QColor(0xC8, 0xD0, 0xDC));
+            highlight->setPalette(light);
+        }
+        m_dividers[static_cast<std::size_t>(d)] = bar;
+    }
     auto* panel = new QWidget(page);
     panel->setObjectName(QStringLiteral("picBR(%1)").arg(tab));
     panel->setAutoFillBackground(true);
@@ -163,23 +211,29 @@ bool frmVelquor::VQ_TabResize()
             long panelLeft = pageWidth + 30;
             long panelWidth = std::max(W - panelLeft, 0L);
             if (t < 2) {
+                // The layout rules speak in the tab strip's twips; the page starts below its tab row.
+                const long pageTop = ty(page->mapTo(m_tabs, QPoint()).y());
+                const GridTabLayout l = GridTabLayoutGet(ty(m_tabs->height()),
+                                                         ty(m_tabs->tabBar()->height()), regionHeight(2 * t),
+                                                         regionHeight(2 * t + 1), headersHidden, landscape);
+                const auto at = [&](QWidget* w, const TwipsRect& r) {
+                    place(w, r.left, r.top - pageTop, r.width, r.height);
+                };
                 QWidget* header = m_canvas->Region(2 * t);
                 QWidget* footer = m_canvas->Region(2 * t + 1);
-                const long headerDesigned = regionHeight(2 * t);
-                const long footerDesigned = regionHeight(2 * t + 1);
-                const long headerHeight = headersHidden ? 0 : headerDesigned;
-                const long footerHeight = headersHidden ? 0 : std::min(footerDesigned, H);
-                place(header, 0, 0, pageWidth, headerHeight);
-                place(footer, 0, H - footerHeight, pageWidth, footerHeight);
-                header->setVisible(headerHeight > 0);
-                footer->setVisible(footerHeight > 0);
-                // Room between a grid and its header and footer, by which of them show.
-                const bool headerEmpty = headerDesigned == 0, footerEmpty = footerDesigned == 0;
-                const long C = headersHidden || headerEmpty ? -10 : 30;
-                const long B = headersHidden || footerEmpty ? 0 : headerEmpty ? 20 : 35;
-                const long gridTop = std::max(headerHeight + C, 0L);
-                const long gridBottom = H - footerHeight - B;
-                place(m_grids[static_cast<std::size_t>(t)], 0, gridTop, W - panelWidth, gridBottom - gridTop);
+                at(header, l.header);
+                at(footer, l.footer);
+                header->setVisible(l.header.height > 0);
+                footer->setVisible(l.footer.height > 0);
+                QWidget* upper = m_dividers[static_cast<std::size_t>(2 * t)];
+                QWidget* lower = m_dividers[static_cast<std::size_t>(2 * t + 1)];
+                at(upper, l.headerDivider);
+                at(lower, l.footerDivider);
+                if (auto* highlight = lower->findChild<QWidget*>())
+                    place(highlight, 0, 0, l.footerHighlightWidth, 15);
+                upper->raise();
+                lower->raise();
+                place(m_grids[static_cast<std::size_t>(t)], 0, l.gridTop - pageTop, W - panelWidth, l.gridHeight);
                 place(panel, W - panelWidth, 0, panelWidth, H);
                 continue;
             }

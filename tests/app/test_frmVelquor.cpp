@@ -9,6 +9,7 @@
 #include "SessionFileRecords.h"
 #include "DataMatrixGlobals.h"
 #include "clsDataMatrix.h"
+#include "basSettings.h"
 #include "frmVelquor.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -357,6 +359,54 @@ TEST_F(MainWindowTest, SupportMailProgramGetsItsOptionAsAnArgument)
     EXPECT_EQ(run(true), "0\n");
     EXPECT_FALSE(QFile::exists(inProg("hacked")));
     EXPECT_FALSE(QFile::exists("hacked"));
+}
+
+TEST_F(MainWindowTest, DividerBarsFrameTheGridAndAClickTogglesHeadersAndFooters)
+{
+    frmVelquor* window = start();
+    ASSERT_NE(window, nullptr);
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1000, 700);
+    window->SelectTab(0);
+    QCoreApplication::processEvents();
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        window->SelectTab(tab);
+        QCoreApplication::processEvents();
+        QWidget* upper = window->Divider(2 * tab);
+        QWidget* lower = window->Divider(2 * tab + 1);
+        QWidget* page = window->Tabs()->widget(tab);
+        EXPECT_TRUE(upper->isVisibleTo(window) && lower->isVisibleTo(window));
+        EXPECT_FALSE(window->Divider(2 * (1 - tab))->isVisibleTo(window)) << "the other tab's bars hide";
+        const QRect grid = window->Grid(tab)->geometry();
+        EXPECT_LE(upper->geometry().bottom(), grid.top() + 1) << "the upper bar sits above the grid";
+        EXPECT_GE(lower->geometry().top(), grid.bottom()) << "the lower bar sits below the grid";
+        EXPECT_TRUE(page->rect().contains(lower->geometry())) << "both bars lie on the page";
+        EXPECT_TRUE(page->rect().contains(upper->geometry()));
+        EXPECT_GT(upper->width(), grid.width() / 2) << "a bar spans the page width";
+    }
+    window->SelectTab(0);
+    QCoreApplication::processEvents();
+    const QString png = vqtest::GrabSave(window, "frmVelquor_dividers");
+    EXPECT_FALSE(png.isEmpty());
+
+    ASSERT_EQ(INIValueGet(8).ToLong(), 1);
+    EXPECT_EQ(window->Divider(1)->toolTip(), "Hide Header Footers");
+    const auto click = [&](QWidget* bar) {
+        const QPointF at(2, 1);
+        QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &press);
+    };
+    click(window->Divider(1));
+    EXPECT_EQ(INIValueGet(8).ToLong(), 0) << "headers and footers hidden";
+    for (int d = 0; d < 4; ++d)
+        EXPECT_EQ(window->Divider(d)->toolTip(), "Show Header Footers") << d;
+    window->SelectTab(1);
+    click(window->Divider(2));
+    EXPECT_EQ(INIValueGet(8).ToLong(), 1) << "shown again";
+    EXPECT_EQ(window->Divider(3)->toolTip(), "Hide Header Footers");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, WindowWithASessionOpenLooksFinished)
