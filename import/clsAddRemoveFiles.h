@@ -168,6 +168,12 @@ public:
     QStringList ExtraSampleIDs;
 
     // ---- cell readers: rows of cells in fixed places ----------------------------------------------
+    // MCosmos workbooks as converted text: pairs of rows under a header row.
+    bool AR_DSAddMCosmosXLS();
+    bool AR_ParseMeasHeaderMcosmosXLS(const QString& row, bool clear);
+    bool AR_LineIsAxisMCosmosXLS(const QString& row, long& axisKind, long& axisIndex) const;
+    bool AR_ParseAxisMCosmosXLS(const QString& first, const QString& second, clsFeature& feature, long axisKind,
+                                long axisIndex, QString& lineValue);
     bool AR_DSAddPowerInspect();
     // Empties the column map and fills it with header kind -> cell of the header row.
     bool AR_ParseMeasHeaderPowerInspect(const QString& row);

@@ -331,6 +331,8 @@ bool clsAddRemoveFiles::isAxisUpper(const QString& upper, long& axisKind, long& 
         return AR_LineIsAxisMicroVU(upper, axisKind, axisIndex);
     if (type == 13)
         return AR_LineIsAxisPowerInspect(upper, axisKind, axisIndex);
+    if (type == 30)
+        return AR_LineIsAxisMCosmosXLS(upper, axisKind, axisIndex);
     // A CMM Manager profile header counts as an axis line of a Virtual Dmis report.
     if (type == 5 && upper.trimmed().startsWith(QLatin1String("PROFILE")) && isMeasHeaderUpper(upper.trimmed())) {
         axisKind = 0;
@@ -339,7 +341,7 @@ bool clsAddRemoveFiles::isAxisUpper(const QString& upper, long& axisKind, long& 
     }
     // The readers with a detector of their own (and MCosmos in its table formats) bring it with
     // them; until a reader is there its lines are not axis lines.
-    if (typeIn(type, {1, 10, 22, 24, 30}) ||
+    if (typeIn(type, {1, 10, 22, 24}) ||
         (type == 3 && t.MCosmosOutputFormat != 0))
         return false;
 

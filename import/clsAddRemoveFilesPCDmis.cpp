@@ -205,6 +205,8 @@ bool clsAddRemoveFiles::AR_DSAdd(const QString& text)
             return AR_DSAddFaroCam2();
         case 13:
             return AR_DSAddPowerInspect();
+        case 30:
+            return AR_DSAddMCosmosXLS();
         case 15:
             return AR_DSAddCSV();
         case 16:

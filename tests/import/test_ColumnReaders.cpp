@@ -221,6 +221,8 @@ TEST_F(ColumnReaderTest, UnreadableFilesWarnAndImportNothing)
         {9, "", "AX    NOMI", columnRows},
         {11, "", "AX    NOMI", columnRows},
         {13, "", "#,AX,NOMI", "1,Q,,,,-0.05,0.05,10.00,,,10.012,,,0.012\r\n"},
+        {30, "[Main]\r\nMeas Head Markers=EL.\r\nMS BOM Markers=EL.\r\n", "El.,Li",
+         "Circle,12,CIR1,10,0.1,10.02\r\n,,TP,20,,19.97\r\n"},
         {18, "", "\"CIR1:", "\"CIR1:Q\",10.01,10,0.1,-0.1,0.01\r\n"},
         {23, "[Axes]\r\nPost Deliminator={Comma}\r\n", "Poi", "Point,1,PT1,10,10.01,-0.1,0.1\r\n"},
         {28, "[Main]\r\nMeas Head Markers=|\r\n", "AX,NOMINAL|AX", "AX,NOMINAL,MEAS|AX,NOMINAL,MEAS\r\n"},

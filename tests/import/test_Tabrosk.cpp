@@ -109,4 +109,67 @@ TEST_F(ImportEngineTest, AnImportReadsWorkbooksAsTheirConvertedText)
     EXPECT_EQ(axis->ActualCount(), 1);
 }
 
+// An MCosmos workbook: each characteristic is a pair of rows under the header row; the pair of
+// a true position carries its basic dimensions in the two rows' nominal and measured cells.
+TEST_F(ImportEngineTest, AnMCosmosWorkbookGivesPairsOfRowsAsCharacteristics)
+{
+    ASSERT_TRUE(loadTemplate("[Software Interface]\r\nType=30\r\n[Axes List]\r\nAxis2=D\r\nAxis13=TP\r\n"
+                             "[Main]\r\nMeas Head Markers=EL.\r\nMS BOM Markers=EL.\r\n[Excel]\r\nConvert Excel=1\r\nConvert Type=2\r\n"
+                             "Save in Source=1\r\n"));
+    const auto text = [](const char* ref, const char* t) {
+        return QString(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(ref, t).toUtf8();
+    };
+    const auto num = [](const char* ref, const char* v) { return QString(R"(<c r="%1"><v>%2</v></c>)").arg(ref, v).toUtf8(); };
+    const QByteArray sheet = "<worksheet><sheetData>"
+        "<row r=\"1\">" + text("A1", "El.") + text("B1", "Line") + text("C1", "Tolerance") + text("D1", "NOMINAL") +
+        text("E1", "+TOL") + text("F1", "MEAS") + "</row>"
+        "<row r=\"2\">" + text("A2", "Circle") + num("B2", "12") + text("C2", "CIR1") + num("D2", "10") + num("E2", "0.1") +
+        num("F2", "10.02") + "</row>"
+        "<row r=\"3\">" + text("C3", "TP") + num("D3", "20") + num("F3", "19.97") + "</row>"
+        "<row r=\"4\">" + text("A4", "Plane") + num("B4", "13") + text("C4", "PLN1") + num("D4", "5") + num("E4", "0.05") +
+        num("F4", "5.01") + "</row>"
+        "<row r=\"5\"></row>"
+        "<row r=\"6\">" + text("C6", "D") + num("E6", "-0.04") + "</row>"
+        "</sheetData></worksheet>";
+    const QString book = QDir(folder).filePath("MCosmos.xlsx");
+    ASSERT_TRUE(writeZip(book, {
+        {"xl/workbook.xml", R"(<workbook xmlns:r="r"><sheets><sheet r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels", R"(<Relationships><Relationship Id="rId1" Target="/xl/worksheets/s.xml"/></Relationships>)"},
+        {"xl/worksheets/s.xml", sheet},
+    }));
+    engine.FileAddList = {book};
+    ASSERT_TRUE(engine.Run()) << engine.Warnings().toStdString();
+    // Without warnings the import merges at once.
+    ASSERT_TRUE(engine.Warnings().isEmpty()) << engine.Warnings().toStdString();
+    ASSERT_EQ(gDataMatrix->FeatureCount(), 2);
+    const auto ids = gDataMatrix->FeatureEnum().Array().Data();
+    const QString sample = gDataMatrix->SampleEnum(false).Array().Data().front().ToString();
+    const struct {
+        const char* name;
+        const char* nominal;
+        const char* plus;
+        const char* minus;
+        const char* value;
+    } expected[2][3] = {
+        {{"Basic1", "10", "", "", "10.02"}, {"Basic2", "20", "", "", "19.97"}, {"TP", "", "0.1", "", ""}},
+        {{"D", "5", "0.05", "0.04", "5.01"}},
+    };
+    for (int f = 0; f < 2; ++f) {
+        const auto feature = gDataMatrix->Feature(ids[static_cast<std::size_t>(f)].ToString());
+        EXPECT_EQ(feature->FeatureInfo(2).ToString(), f == 0 ? "CIR1" : "PLN1");
+        const QStringList axes = feature->AxisKeys();
+        ASSERT_EQ(axes.size(), f == 0 ? 3 : 1);
+        for (qsizetype k = 0; k < axes.size(); ++k) {
+            const auto axis = feature->Axis(axes[k]);
+            const auto& e = expected[f][k];
+            EXPECT_EQ(axis->AxisInfo(2).ToString(), e.name);
+            EXPECT_EQ(axis->AxisInfo(3).ToString(), e.nominal) << e.name;
+            EXPECT_EQ(axis->AxisInfo(4).ToString(), e.plus) << e.name;
+            EXPECT_EQ(axis->AxisInfo(5).ToString(), e.minus) << e.name;
+            const auto actual = axis->Actual(sample);
+            EXPECT_EQ(actual ? actual->ActualInfo(0).ToString() : QString("<none>"), e.value) << e.name;
+        }
+    }
+}
+
 } // namespace
