@@ -74,6 +74,9 @@ QString SignRemoved(const QString& cell);
 // Calypso, the information delimiter for the others).
 QString RowDelimiter();
 
+// The cells of a delimited row, split at the information delimiter (any case).
+QStringList InfoCells(const QString& row);
+
 // The sample's value of an axis, added when the axis has none yet.
 std::shared_ptr<clsActual> ActualFor(clsAxis& axis, const QString& sampleID);
 

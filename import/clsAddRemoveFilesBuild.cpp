@@ -704,6 +704,12 @@ bool clsAddRemoveFiles::AR_RIExtract(long start, long end, bool keyNamesOnly)
     });
 }
 
+QStringList ar::InfoCells(const QString& row)
+{
+    const QString& d = TemplateSettings().InfoDelimiters.TextUpper;
+    return d.isEmpty() ? QStringList{row} : row.split(d, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+}
+
 std::shared_ptr<clsActual> ar::ActualFor(clsAxis& axis, const QString& sampleID)
 {
     if (!axis.ActualExists(sampleID))

@@ -17,12 +17,6 @@ using ar::Label;
 
 namespace {
 
-QStringList cellsOf(const QString& row)
-{
-    const QString& d = TemplateSettings().InfoDelimiters.TextUpper;
-    return d.isEmpty() ? QStringList{row} : row.split(d, Qt::KeepEmptyParts, Qt::CaseInsensitive);
-}
-
 QString delimiterBack(QString text) { return text.replace(u'~', TemplateSettings().InfoDelimiters.TextUpper); }
 
 } // namespace
@@ -34,7 +28,7 @@ bool clsAddRemoveFiles::AR_ParseMeasHeaderMcosmosXLS(const QString& row, bool cl
         TemplateColumnMap& map = TemplateSettings().ColumnMap;
         if (clear)
             map.Clear();
-        const QStringList cells = cellsOf(row.toUpper());
+        const QStringList cells = ar::InfoCells(row.toUpper());
         const std::array<std::pair<long, long>, 4> cm{{{0, 11}, {1, 9}, {2, 0}, {3, 17}}};
         for (qsizetype i = 0; i < cells.size(); ++i) {
             const QString c = QString(cells[i]).remove(u'\n').trimmed();
@@ -62,7 +56,7 @@ bool clsAddRemoveFiles::AR_LineIsAxisMCosmosXLS(const QString& row, long& axisKi
         const long c = t.ColumnMap.Item(0);
         if (row.trimmed().isEmpty() || c < 0)
             return false;
-        const QStringList cells = cellsOf(row);
+        const QStringList cells = ar::InfoCells(row);
         if (c >= cells.size())
             return false;
         const QString cell = (t.AxesTrimLine == 1 ? cells[c].trimmed() : cells[c]).toUpper();
@@ -86,7 +80,7 @@ bool clsAddRemoveFiles::AR_ParseAxisMCosmosXLS(const QString& first, const QStri
     return vq::TrapOk(Label("AR_ParseAxisMCosmosXLS"), [&] {
         const TemplateSettingsRecord& t = TemplateSettings();
         const QString sampleID = StagedSample()->SampleID();
-        const QStringList a = cellsOf(first), b = cellsOf(second);
+        const QStringList a = ar::InfoCells(first), b = ar::InfoCells(second);
         auto shared = std::make_shared<clsAxis>();
         clsAxis& axis = *shared;
         std::shared_ptr<clsAxis> basic1, basic2;

@@ -27,12 +27,6 @@ namespace {
 
 enum Slot { S_AX, S_Nominal, S_PlusTol, S_MinusTol, S_Meas, S_Bonus, S_Dev, S_Max, S_Min, S_Count };
 
-QStringList cellsOf(const QString& row)
-{
-    const QString& d = TemplateSettings().InfoDelimiters.TextUpper;
-    return d.isEmpty() ? QStringList{row} : row.split(d, Qt::KeepEmptyParts, Qt::CaseInsensitive);
-}
-
 QString headerText(long slot) { return TemplateSettings().MeasurementHeaders[static_cast<std::size_t>(slot)].TextUpper; }
 QString marker(long n) { return TemplateSettings().PowerInspectCM[static_cast<std::size_t>(n)].TextUpper; }
 QString label(const QString& cell) { return QString(cell).remove(u':').trimmed().toUpper(); }
@@ -52,7 +46,7 @@ bool clsAddRemoveFiles::AR_ParseMeasHeaderPowerInspect(const QString& row)
     return vq::TrapOk(Label("AR_ParseMeasHeaderPowerInspect"), [&] {
         TemplateColumnMap& map = TemplateSettings().ColumnMap;
         map.Clear();
-        const QStringList cells = cellsOf(row.toUpper());
+        const QStringList cells = ar::InfoCells(row.toUpper());
         for (qsizetype i = 0; i < cells.size(); ++i) {
             if (cells[i].trimmed().isEmpty())
                 continue;
@@ -66,7 +60,7 @@ bool clsAddRemoveFiles::AR_ParseMeasHeaderPowerInspect(const QString& row)
 bool clsAddRemoveFiles::AR_LineIsAxisPowerInspect(const QString& row, long& axisKind, long& axisIndex) const
 {
     return vq::Trap(Label("AR_LineIsAxisPowerInspect"), false, [&] {
-        const QStringList cells = cellsOf(row.toUpper());
+        const QStringList cells = ar::InfoCells(row.toUpper());
         const auto cell = [&](qsizetype i) { return i < cells.size() ? cells[i].trimmed() : QString(); };
         const std::array<long, 4> places{1, 2, 4, 5};
         const TemplateSettingsRecord& t = TemplateSettings();
@@ -96,7 +90,7 @@ QString clsAddRemoveFiles::AR_ParseAxisPowerInspect(const QString& row, clsFeatu
         const TemplateSettingsRecord& t = TemplateSettings();
         const ProgramState& ps = gProgramState();
         const QString sampleID = StagedSample()->SampleID();
-        const QStringList cells = cellsOf(row);
+        const QStringList cells = ar::InfoCells(row);
         const auto cell = [&](qsizetype i) { return i >= 0 && i < cells.size() ? cells[i] : QString(); };
         std::array<QString, S_Count> slot;
         double total = 0;
@@ -319,7 +313,7 @@ bool clsAddRemoveFiles::AR_DSAddPowerInspect()
                         kind = LT_BlankLine;
                         text.clear();
                     } else {
-                        const QStringList cells = cellsOf(line);
+                        const QStringList cells = ar::InfoCells(line);
                         if (cells.size() >= 4) {
                             const QString first = cells[1].trimmed().toUpper();
                             if (PowerInspectAxisCell == 5) {
