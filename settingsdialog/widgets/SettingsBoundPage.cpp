@@ -38,6 +38,8 @@ void setValueOf(QWidget* host, const QString& control, const vq::Variant& value)
         check->setChecked(value.ToDouble() != 0);
     } else if (auto* line = host->findChild<QLineEdit*>(control)) {
         line->setText(value.ToString());
+        // A long list of markers is read from its start, not from where typing would go on.
+        line->setCursorPosition(0);
     } else if (auto* option = host->findChild<QRadioButton*>(control + QStringLiteral("(%1)").arg(long(value.ToDouble())))) {
         option->setChecked(true);
     }
