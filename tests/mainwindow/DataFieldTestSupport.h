@@ -5,12 +5,16 @@
 #include "../core/CoreTestSupport.h"
 
 #include "DataMatrixGlobals.h"
+#include "FontSubstitutions.h"
+#include "ProgramState.h"
 #include "SpecState.h"
 #include "basDataInterface.h"
 #include "basSettings.h"
 #include "basTemplate.h"
 #include "clsDataMatrix.h"
 #include "clsSample.h"
+
+#include <QDir>
 
 class DataFieldTest : public CoreTest {
 protected:
@@ -31,6 +35,26 @@ protected:
         gDataMatrix.reset();
         gSpecMatrix.reset();
         CoreTest::TearDown();
+    }
+
+    // A Form Designs folder holding the design "Design" in the given orientation, with the
+    // region file extensions and the settings of kinds 0 and 3 at their defaults, as the canvas
+    // and the design dialogs find them in the program.
+    void formDesignFolderUse(int orientation)
+    {
+        vq::FontSubstitutionsInstall();
+        ProgramState& ps = gProgramState();
+        for (int r = 0; r < 11; ++r)
+            ps.RegionFileExtension[std::size_t(r)] = r == 4 || r == 6 ? "VQN" : r == 5 ? "VQT" : "VQH";
+        ps.SettingsExtension = {"VQF", "VQP", "VQT"};
+        ps.SettingsFolder[0] = path("Form Designs");
+        ps.SettingsName[0] = "Design";
+        ps.ImagesFolder = path("Images");
+        QDir().mkpath(ps.SettingsFolder[0]);
+        QDir().mkpath(ps.ImagesFolder);
+        INISettingsLoad(0, true);
+        INISettingsLoad(3, true);
+        ps.FormOrientation = orientation;
     }
 
     // A sample of the matrix with report items {index, value} and a file name.

@@ -34,19 +34,7 @@ protected:
     void SetUp() override
     {
         DataFieldTest::SetUp();
-        vq::FontSubstitutionsInstall();
-        ProgramState& ps = gProgramState();
-        for (int r = 0; r < 11; ++r)
-            ps.RegionFileExtension[std::size_t(r)] = r == 4 || r == 6 ? "VQN" : r == 5 ? "VQT" : "VQH";
-        ps.SettingsExtension = {"VQF", "VQP", "VQT"};
-        ps.SettingsFolder[0] = path("Form Designs");
-        ps.SettingsName[0] = "Design";
-        ps.ImagesFolder = path("Images");
-        QDir().mkpath(ps.SettingsFolder[0]);
-        QDir().mkpath(ps.ImagesFolder);
-        INISettingsLoad(0, true);
-        INISettingsLoad(3, true);
-        ps.FormOrientation = 2;
+        formDesignFolderUse(2);
         presenter.Install();
         gControls = std::make_shared<clsControls>();
         window = std::make_unique<QWidget>();
