@@ -22,6 +22,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ServiceHooks.h"
+
 #include <array>
 #include <functional>
 #include <map>
@@ -34,19 +36,21 @@ class QScrollBar;
 class frmVelquorCanvas : public QObject {
     Q_OBJECT
 public:
-    struct ShellHooks {
-        std::function<void()> TabResize;                                 // VQ_TabResize
-        std::function<long()> CurrentTab;                                // SSTab.Tab
-        std::function<void(long tab)> TabSelect;                         // SSTab.Tab = tab
-        std::function<bool(long tab)> TabEnabled;                        // SSTab.TabEnabled
-        std::function<void(long tab, bool enabled)> TabEnable;           // SSTab.TabEnabled =
-        std::function<void(long tab, const QString& iconKey)> TabIcon;   // SSTab.TabPicture
-        std::function<void(long item, bool enabled)> ViewMenuEnable;     // mnuView(item).Enabled
-        std::function<QWidget*()> TabStrip;                              // SSTab
-        std::function<void(long divider, bool visible)> DividerShow;     // picDivider(i).Visible
+    // What the canvas asks of the window that holds it; the window sets every one of them, and
+    // the hook table lets a test find one that was left empty.
+    struct ShellHooks : vq::HookTable {
+        vq::Hook<void()> TabResize{*this, "TabResize"};                                     // VQ_TabResize
+        vq::Hook<long()> CurrentTab{*this, "CurrentTab"};                                   // SSTab.Tab
+        vq::Hook<void(long tab)> TabSelect{*this, "TabSelect"};                             // SSTab.Tab = tab
+        vq::Hook<bool(long tab)> TabEnabled{*this, "TabEnabled"};                           // SSTab.TabEnabled
+        vq::Hook<void(long tab, bool enabled)> TabEnable{*this, "TabEnable"};               // SSTab.TabEnabled =
+        vq::Hook<void(long tab, const QString& iconKey)> TabIcon{*this, "TabIcon"};         // SSTab.TabPicture
+        vq::Hook<void(long item, bool enabled)> ViewMenuEnable{*this, "ViewMenuEnable"};    // mnuView(item).Enabled
+        vq::Hook<QWidget*()> TabStrip{*this, "TabStrip"};                                   // SSTab
+        vq::Hook<void(long divider, bool visible)> DividerShow{*this, "DividerShow"};       // picDivider(i).Visible
         // picDivider(i): the cursor resource ("CTDividerUp" / "CTDividerDown") and tool tip
-        std::function<void(long divider, const QString& cursorKey, const QString& toolTip)> DividerStyle;
-        std::function<void(long tab, bool visible)> SidePanelShow;       // picBR(tab).Visible
+        vq::Hook<void(long divider, const QString& cursorKey, const QString& toolTip)> DividerStyle{*this, "DividerStyle"};
+        vq::Hook<void(long tab, bool visible)> SidePanelShow{*this, "SidePanelShow"};       // picBR(tab).Visible
     };
 
     // Load result of VQ_CNAdd.

@@ -10,7 +10,9 @@
 #include "DataMatrixGlobals.h"
 #include "clsDataMatrix.h"
 #include "basSettings.h"
+#include "ServiceHooks.h"
 #include "frmVelquor.h"
+#include "frmVelquorCanvas.h"
 
 #include <QAction>
 #include <QDialog>
@@ -359,6 +361,16 @@ TEST_F(MainWindowTest, SupportMailProgramGetsItsOptionAsAnArgument)
     EXPECT_EQ(run(true), "0\n");
     EXPECT_FALSE(QFile::exists(inProg("hacked")));
     EXPECT_FALSE(QFile::exists("hacked"));
+}
+
+// The canvas reaches its tabs, menus, dividers and side panels only through the window; one it
+// was never given would make that part of the page silently do nothing.
+TEST_F(MainWindowTest, TheWindowGivesTheCanvasEveryShellHook)
+{
+    frmVelquor* window = start();
+    ASSERT_NE(window, nullptr);
+    for (const vq::HookState& hook : window->Canvas().Shell().States())
+        EXPECT_TRUE(hook.set) << hook.name.toStdString();
 }
 
 TEST_F(MainWindowTest, DividerBarsFrameTheGridAndAClickTogglesHeadersAndFooters)
