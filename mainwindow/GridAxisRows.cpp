@@ -230,8 +230,10 @@ void writeValues(vq::FlexGrid& g, const std::shared_ptr<clsAxis>& axis, const QS
             if (shape.t > 0)
                 writeMinMaxMeas(g, actual, featureID, axisID, v + 1 + shape.p, col, shape.t, back, fore, first,
                                 rewrite);
-            writeLineStats(g, axis, actual, featureID, axisID, v + 1 + shape.p + shape.t, col, first, rewrite,
-                           shape.b == 1);
+            // The line statistics do not depend on the pass: the bonus pass would write the same cells again.
+            if (!bonusPass)
+                writeLineStats(g, axis, actual, featureID, axisID, v + 1 + shape.p + shape.t, col, first, rewrite,
+                               shape.b == 1);
         }
     }
 }
