@@ -48,7 +48,7 @@ inline constexpr double kChartWidth = 10000;
 // A number of a value: numbers and numeric texts ("." decimal point); false for Empty, "" and
 // anything else.
 bool NumberOf(const vq::Variant& v, double* out);
-// A scale value as the tick labels and centroid texts show it.
+// A scale value as the tick labels, line labels and centroid texts show it.
 QString FormatScaleValue(double value);
 // The gamma function as the distribution curves compute it: a polynomial for the factorial of
 // 0..1, extended by a F(a - 1) above and by the recurrence below.

@@ -42,7 +42,7 @@ bool clsChart::drawCLLines()
             label.Position = position;
             label.Style = style;
             label.Palette = palette;
-            label.Value = DIDTValueFormat(Variant(value), true, false, QString(), true).ToString();
+            label.Value = FormatScaleValue(value);
             label.Text = QString::fromLatin1(name);
             if (ControlLineSH(7)) {
                 if (label.Text == QLatin1String("Nominal"))
