@@ -43,21 +43,15 @@ const char* const kEnabling[fFieldCount] = {"-TT-T-T", "T-T-T-T", "T------", "T-
                                             "TTT-T-T", "---L-T-", "---T-T-", "-T----T", "T---T-T", "--T-T-T",
                                             "----T-T"};
 
-// Whole number of a box's text: its leading number after right-trimming, rounded.
-long boxNumber(const QString& text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return std::lround(vq::LeadingNumber(t));
-}
-
 QString rightTrimmed(QString text)
 {
     while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
     return text;
 }
+
+// Whole number of a box's text: its leading number after right-trimming, rounded.
+long boxNumber(const QString& text) { return std::lround(vq::LeadingNumber(rightTrimmed(text))); }
 
 QStringList coded(const QString& kind, int from, int to, const std::function<QString(int)>& description)
 {
