@@ -39,6 +39,23 @@ inline std::vector<Word> WordsAt(const QString& line, qsizetype from = 0)
     return out;
 }
 
+// The text without its leading, or its trailing, white space (the other end kept as it is).
+inline QString LeftTrimmed(const QString& text)
+{
+    qsizetype from = 0;
+    while (from < text.size() && text.at(from).isSpace())
+        ++from;
+    return text.mid(from);
+}
+
+inline QString RightTrimmed(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
 inline QStringList Words(const QString& line) { return line.split(u' ', Qt::SkipEmptyParts); }
 
 inline bool IsNumber(const QString& text)

@@ -4,6 +4,7 @@
 // Faro Cam2.
 #include "clsAddRemoveFiles.h"
 
+#include "ColumnReaders.h"
 #include "ImportInternal.h"
 #include "RuntimeError.h"
 #include "basTemplate.h"
@@ -116,10 +117,7 @@ bool variantWalk(clsAddRemoveFiles& e, Variant v, const char* label)
                 e.AR_ParseAxisSL(line, *block.feature, axisKind, axisIndex, QString());
                 block.axes = true;
             } else if (kind == LT_Text && !unread) {
-                QString text = line;
-                if (v == Variant::VirtualDmis)
-                    while (!text.isEmpty() && text.front().isSpace())
-                        text.remove(0, 1);
+                QString text = v == Variant::VirtualDmis ? col::LeftTrimmed(line) : line;
                 if (v == Variant::MeasureMax && clsAddRemoveFiles::AR_LineIsMMSeqNumber(text)) {
                     if (t.MeasureMaxFeatIncSeqNumbers == 1)
                         e.AR_ParseFeature(text.trimmed(), *block.feature);
@@ -336,10 +334,7 @@ QString clsAddRemoveFiles::AR_ParseFeatureVDDateTimeRemove(const QString& line)
     const qsizetype blank = line.lastIndexOf(u' ', colon);
     if (blank < 0)
         return line;
-    QString out = line.left(blank);
-    while (!out.isEmpty() && out.back().isSpace())
-        out.chop(1);
-    return out;
+    return col::RightTrimmed(line.left(blank));
 }
 
 bool clsAddRemoveFiles::AR_ParseFeatureCappsMMC(QString& line, clsFeature& feature)

@@ -12,14 +12,6 @@ using ar::Label;
 
 namespace {
 
-QString rightTrimmed(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
-
 // The line cut before the bonus text, trimmed, without a trailing "[".
 QString beforeBonus(const QString& line, qsizetype at)
 {
@@ -60,7 +52,7 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmis()
                     const QString after = line.mid(at + bonusWord.size());
                     const qsizetype close = after.indexOf(u']');
                     bonus = (close < 0 ? after : after.left(close)).trimmed();
-                    const QString tail = close < 0 ? QString() : rightTrimmed(after.mid(close + 1));
+                    const QString tail = close < 0 ? QString() : col::RightTrimmed(after.mid(close + 1));
                     line = beforeBonus(line, at) + tail;
                     carried = false;
                 } else if (!carried) {
@@ -134,9 +126,7 @@ bool clsAddRemoveFiles::AR_DSAddOpenDmis()
                 block.axes = true;
                 block.pending = true;
             } else if (kind == LT_Text) {
-                QString text = line;
-                while (!text.isEmpty() && text.at(0).isSpace())
-                    text.remove(0, 1);
+                QString text = col::LeftTrimmed(line);
                 gather = columnTextLine(text, block, false, stamps) && gather;
             }
             if (gather)
