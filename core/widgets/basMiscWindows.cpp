@@ -196,21 +196,13 @@ bool MCImageListLoad(vq::Dictionary<QPixmap>& list, const QString& resourceName,
 
 namespace {
 
-// Runs a file dialog modally: the chosen paths, none when cancelled.
-QStringList browse(QWidget* owner, const QString& title, QFileDialog::FileMode mode, const QString& start,
-                   bool pictures)
+// Runs the desktop's file dialog for several files modally: the chosen paths, none when cancelled.
+QStringList browseFiles(QWidget* owner, const QString& title, const QString& start)
 {
     QFileDialog dialog(owner, title);
-    dialog.setFileMode(mode);
-    const QFileInfo info(start);
-    if (!start.isEmpty()) {
-        dialog.setDirectory(info.isDir() ? start : info.absolutePath());
-        if (!info.isDir())
-            dialog.selectFile(info.fileName());
-    }
-    if (pictures)
-        dialog.setNameFilters({QStringLiteral("Pictures (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.wmf *.WMF *.emf *.EMF)"),
-                               QStringLiteral("All Files (*)")});
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (!start.isEmpty())
+        dialog.setDirectory(start);
     DialogTestHook::Arm(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -219,37 +211,53 @@ QStringList browse(QWidget* owner, const QString& title, QFileDialog::FileMode m
 
 } // namespace
 
+MCBrowseHooks& MCBrowseServices() { return vq::HookTableNamed<MCBrowseHooks>("MCBrowseServices"); }
+
+namespace {
+
+ObjectBrowserResult objectBrowserShow(const ObjectBrowserRequest& request, QWidget* owner)
+{
+    const auto& show = MCBrowseServices().ObjectBrowserShow;
+    if (!show)
+        vq::Raise(vq::errInvalidCall, QStringLiteral("The object browser is not available."));
+    return show(request, owner);
+}
+
+} // namespace
+
 QString MCBrowseFile(const QString& initialFile, bool picture, QWidget* owner, const QString& title, bool multiPicture,
                      QStringList* addList)
 {
     return vq::Trap(label("MCBrowseFile"), QString(), [&] {
-        const bool several = picture && multiPicture;
-        const QString caption =
-            !title.isEmpty() ? title : picture ? QStringLiteral("Select Picture") : QStringLiteral("Select File");
-        const QStringList files = browse(owner, caption, several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile,
-                                         initialFile, picture);
-        if (files.isEmpty())
+        ObjectBrowserRequest request;
+        request.FormType = picture ? 5 : 1;
+        request.FormTitle = title;
+        request.File = initialFile;
+        request.MultiSelectImages = multiPicture;
+        const ObjectBrowserResult result = objectBrowserShow(request, owner);
+        if (result.ActionReturnEvent != 11)
             return QString();
-        if (several && addList)
-            *addList = files;
-        return files.constFirst();
+        if (multiPicture && addList)
+            *addList = result.FileAddList;
+        return result.File;
     });
 }
 
 QStringList MCBrowseFiles(const QString& initialFolder, QWidget* owner, const QString& title)
 {
     return vq::Trap(label("MCBrowseFiles"), QStringList(), [&] {
-        return browse(owner, title.isEmpty() ? QStringLiteral("Select Files") : title, QFileDialog::ExistingFiles,
-                      initialFolder, false);
+        return browseFiles(owner, title.isEmpty() ? QStringLiteral("Select Files") : title, initialFolder);
     });
 }
 
 QString MCBrowseFolder(const QString& initialFolder, QWidget* owner)
 {
     return vq::Trap(label("MCBrowseFolder"), QString(), [&] {
-        const QStringList folders =
-            browse(owner, QStringLiteral("Select Folder"), QFileDialog::Directory, initialFolder, false);
-        return folders.isEmpty() ? QString() : folders.constFirst();
+        ObjectBrowserRequest request;
+        request.FormType = 2;
+        request.Folder = initialFolder;
+        const ObjectBrowserResult result = objectBrowserShow(request, owner);
+        return result.ActionReturnEvent == 11 ? result.Folder : QString();
     });
 }
 

@@ -4,6 +4,7 @@
 // help, and the Excel-module question. Errors go to the sink as "basMisc: <name>".
 
 #include "Dictionary.h"
+#include "ServiceHooks.h"
 #include "Variant.h"
 
 #include <QPixmap>
@@ -39,15 +40,39 @@ QWidget* MCFormbyHandle(quintptr handle);
 // and 5) cannot be chosen from here; every mode opens the file.
 bool MCHelpShow(long mode);
 
-// ---- choosers: one file, one or several pictures, one folder. The object browser's file,
-// picture and folder modes stand here as the desktop's file dialog.
+// ---- choosers: one file, one or several pictures, one folder, through the object browser.
 
-// The chosen file's full path, "" when cancelled. With `picture` only pictures are offered;
+// What a chooser asks of the object browser: FormType 1 Select File, 2 Select Folder, 5 Select
+// Picture; a title instead of the mode's caption; the file to select or the folder to open in.
+struct ObjectBrowserRequest {
+    long FormType = 1;
+    QString FormTitle;
+    QString File;
+    QString Folder;
+    bool MultiSelectImages = false;
+};
+// What the browser gave back after it closed: ActionReturnEvent 11 after OK, else 4.
+struct ObjectBrowserResult {
+    long ActionReturnEvent = 4;
+    QString File;
+    QString Folder;
+    QStringList FileAddList;
+};
+
+struct MCBrowseHooks : vq::HookTable {
+    // Shows a new object browser modally over the owner with the request's properties. Unset:
+    // the choosers report an error and give nothing.
+    vq::Hook<ObjectBrowserResult(const ObjectBrowserRequest&, QWidget* owner)> ObjectBrowserShow{*this,
+                                                                                                 "ObjectBrowserShow"};
+};
+MCBrowseHooks& MCBrowseServices();
+
+// The chosen file's full path, "" when cancelled. With `picture` the browser picks pictures;
 // with `multiPicture` as well several may be chosen: the result is the first and *addList
 // receives all of them (untouched when cancelled).
 QString MCBrowseFile(const QString& initialFile, bool picture, QWidget* owner, const QString& title = QString(),
                      bool multiPicture = false, QStringList* addList = nullptr);
-// Several files of any kind: their full paths, none when cancelled.
+// Several files of any kind in the desktop's file dialog: their full paths, none when cancelled.
 QStringList MCBrowseFiles(const QString& initialFolder, QWidget* owner, const QString& title = QString());
 // The chosen folder's full path, "" when cancelled.
 QString MCBrowseFolder(const QString& initialFolder, QWidget* owner);

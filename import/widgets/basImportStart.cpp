@@ -14,6 +14,7 @@
 #include "basTemplate.h"
 #include "frmAddRemoveFiles.h"
 #include "frmImportAdvanced.h"
+#include "frmObjectBrowser.h"
 
 #include <QFileInfo>
 
@@ -71,22 +72,39 @@ void templateMakeCurrent(const QString& name)
 
 bool MCBrowseAddFiles(const QString& initialFolder, bool editSampleList, QWidget* owner, bool advanced)
 {
-    Q_UNUSED(editSampleList);
     QString restore;
     bool switched = false;
+    const bool desktopDialog = INIValueGet(352).ToDouble() == 1 && !editSampleList;
+    const bool askAdvanced = advanced && !desktopDialog;
     const bool changed = vq::Trap(label("MCBrowseAddFiles"), false, [&] {
         const bool spec = gSpecState().SpecLoading;
-        QStringList files;
-        const bool picked = MCBrowseFileDialog(files, spec ? QStringLiteral("Select Specification File") : QStringLiteral("Import Files"),
-                                               initialFolder, owner);
+        const QString title = spec ? QStringLiteral("Select Specification File") : QStringLiteral("Import Files");
+        QStringList files, remove;
+        bool picked = false;
+        QString detected;
+        if (desktopDialog) {
+            // Without a start folder the dialog opens where the browser showed reports last.
+            picked = MCBrowseFileDialog(files, title, initialFolder.isEmpty() ? INIValueGet(13, 0).ToString() : initialFolder,
+                                        owner);
+        } else {
+            frmObjectBrowser browser(owner);
+            browser.setFormType(spec ? 1 : editSampleList ? 4 : 3);
+            if (spec)
+                browser.setFormTitle(title);
+            if (!initialFolder.isEmpty())
+                browser.setFolder(initialFolder);
+            picked = browser.ShowModal() == 11;
+            files = browser.FileAddList();
+            remove = browser.FileRemoveList();
+            detected = browser.Template();
+        }
         if (!picked || gProgramState().Closing) {
             DIDTMUpdateExists();
             return false;
         }
-        // The files are picked in the open-file dialog until the object browser is there; the
-        // advanced choices are asked after the pick, as the browser asks them.
-        if (advanced) {
+        if (askAdvanced) {
             frmImportAdvanced dialog(owner);
+            dialog.setTemplate(detected);
             if (dialog.ShowModal() != arOK)
                 return false;
             ImportAdvancedOptionsRecord& options = ImportAdvancedOptions();
@@ -100,12 +118,12 @@ bool MCBrowseAddFiles(const QString& initialFolder, bool editSampleList, QWidget
                 switched = true;
             }
         }
-        const bool done = MCFilesAddRemove(files, QStringList(), owner);
+        const bool done = MCFilesAddRemove(files, remove, owner);
         DIDTMUpdateExists();
         return done;
     });
     // Also after an error: the template of before is current again and the options are off.
-    if (advanced) {
+    if (askAdvanced) {
         if (switched)
             templateMakeCurrent(restore);
         ImportAdvancedOptions().Active = false;

@@ -3,6 +3,7 @@
 #include "DataMatrixGlobals.h"
 #include "ProgramPictures.h"
 #include "RuntimeError.h"
+#include "SpecState.h"
 #include "Units.h"
 #include "basMisc.h"
 #include "basMiscWindows.h"
@@ -771,7 +772,8 @@ bool frmObjectBrowser::OB_PerformAction(int index)
                 const bool several = m_formType == 5 && m_multiSelectImages;
                 const QStringList chosen = MCshlListSelected(*m_shellList, 3, 1, !several);
                 m_file = chosen.value(0);
-                if (several)
+                // A specification file is loaded through the add list, like the pictures.
+                if (several || gSpecState().SpecLoading)
                     m_addList = chosen;
             }
             if (m_formType == 3 && !m_addList.isEmpty()) {
@@ -814,4 +816,20 @@ void frmObjectBrowser::resizeEvent(QResizeEvent* event)
             m_lblInfo[i]->hide();
         }
     }
+}
+
+ObjectBrowserResult OB_BrowserShow(const ObjectBrowserRequest& request, QWidget* owner)
+{
+    frmObjectBrowser browser(owner);
+    browser.setFormType(request.FormType);
+    browser.setFormTitle(request.FormTitle);
+    browser.setFile(request.File);
+    browser.setFolder(request.Folder);
+    browser.setMultiSelectImages(request.MultiSelectImages);
+    ObjectBrowserResult result;
+    result.ActionReturnEvent = browser.ShowModal();
+    result.File = browser.File();
+    result.Folder = browser.Folder();
+    result.FileAddList = browser.FileAddList();
+    return result;
 }

@@ -7,6 +7,7 @@
 // properties, calls ShowModal and reads the results (ActionReturnEvent 11 after OK, else 4).
 
 #include "DialogProtocol.h"
+#include "basMiscWindows.h"
 #include "OBBrowserLists.h"
 #include "OBReportPreview.h"
 
@@ -127,3 +128,7 @@ private:
     QFileSystemModel* m_fileModel;
     std::unique_ptr<ViewShellList> m_shellList;
 };
+
+// A new browser with the request's properties, shown modally over the owner, and what it gave
+// back: the choosers of the program's lower layers reach the browser through this.
+ObjectBrowserResult OB_BrowserShow(const ObjectBrowserRequest& request, QWidget* owner);

@@ -7,9 +7,7 @@
 #include "SpecState.h"
 #include "basDataInterface.h"
 #include "basMisc.h"
-#include "basMiscWindows.h"
 #include "basSettings.h"
-#include "frmAddRemoveFiles.h"
 
 #include <QApplication>
 #include <QHash>
@@ -41,15 +39,6 @@ QString gridCommandName(const QString& command)
 frmVelquor* mainWindow() { return frmVelquorFind(); }
 
 } // namespace
-
-bool MainImportFiles(QWidget* owner, const QStringList& files)
-{
-    if (files.isEmpty())
-        return false;
-    frmAddRemoveFiles dialog(owner);
-    dialog.setFileAddList(files);
-    return dialog.ShowModal() == arDataChanged;
-}
 
 void MWStandInsInstall()
 {
@@ -83,13 +72,4 @@ void MWStandInsInstall()
     MWDialogHooks& dialogs = MWDialogServices();
     dialogs.ManualEntry = [] { return notAvailable(QStringLiteral("Manual Entry")); };
     dialogs.PPAPWizard = [] { return notAvailable(QStringLiteral("The PPAP Wizard")); };
-
-    // Until the file browser of the import exists, reports are picked in the file dialog,
-    // starting in the template's report folder, and read by the import window.
-    MWImportServices().BrowseAddFiles = [](bool editFileList, bool advanced) {
-        if (editFileList || advanced)
-            return notAvailable(editFileList ? QStringLiteral("Edit File List") : QStringLiteral("The advanced import"));
-        QWidget* owner = mainWindow();
-        return MainImportFiles(owner, MCBrowseFiles(INIValueGet(13, 0).ToString(), owner, QStringLiteral("Import Data")));
-    };
 }

@@ -30,6 +30,7 @@
 #include "clsUtilix.h"
 #include "basMisc.h"
 #include "frmAbout.h"
+#include "frmObjectBrowser.h"
 #include "frmSettings.h"
 #include "frmStartupWizard.h"
 #include "frmTemplateSelection.h"
@@ -206,15 +207,11 @@ void VQPRServicesInstall()
         dialog.setVSTab(page);
         return dialog.ShowModal() == arOK;
     };
-    // The import command picks files and runs the import window; editing the sample list needs
-    // the object browser and keeps what was installed for it.
-    const std::function<bool(bool, bool)> editSampleList =
-        static_cast<const std::function<bool(bool, bool)>&>(MWImportServices().BrowseAddFiles);
-    MWImportServices().BrowseAddFiles = [editSampleList](bool editFileList, bool advanced) {
-        if (editFileList && editSampleList)
-            return editSampleList(editFileList, advanced);
-        return MCBrowseAddFiles(INIValueGet(13, 0).ToString(), false, QApplication::activeWindow(), advanced);
+    // The import commands and the choosers of every layer pick in the object browser.
+    MWImportServices().BrowseAddFiles = [](bool editFileList, bool advanced) {
+        return MCBrowseAddFiles(QString(), editFileList, QApplication::activeWindow(), advanced);
     };
+    MCBrowseServices().ObjectBrowserShow = &OB_BrowserShow;
 
     // The cell editor writes typed numbers back in the display format of the data matrix.
     vqEditBox::EB_ValueFormatterSet(

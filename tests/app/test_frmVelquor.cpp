@@ -13,11 +13,12 @@
 #include "ServiceHooks.h"
 #include "frmVelquor.h"
 #include "frmVelquorCanvas.h"
+#include "frmObjectBrowser.h"
 
 #include <QAction>
 #include <QDialog>
-#include <QFileDialog>
-#include <QLineEdit>
+#include <QFileSystemModel>
+#include <QTreeView>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,6 +32,29 @@
 #include <QThread>
 
 namespace {
+
+// The object browser's answer: the named items of a folder selected once the folder is listed,
+// added first in the import modes, then OK.
+DialogTestHook::Answer browserPick(const QString& shown, const QStringList& names)
+{
+    return [shown, names](QDialog& d) {
+        auto* browser = qobject_cast<frmObjectBrowser*>(&d);
+        ASSERT_NE(browser, nullptr);
+        browser->OB_FolderShow(shown);
+        auto* list = d.findChild<QTreeView*>("shlFiles");
+        auto* model = static_cast<QFileSystemModel*>(list->model());
+        const int entries = QDir(shown).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+        QElapsedTimer timer;
+        timer.start();
+        while ((model->filePath(list->rootIndex()) != shown || model->rowCount(list->rootIndex()) != entries)
+               && timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        browser->OB_ItemsSelect(names);
+        if (browser->FormType() == 3 || browser->FormType() == 4)
+            browser->OB_PerformAction(0);
+        browser->OB_PerformAction(1);
+    };
+}
 
 // The menus as the user sees them: caption, then each item as "index caption"; "-" separators,
 // a leading "!" for an item that starts hidden. The Specification menu is hidden.
@@ -295,11 +319,7 @@ TEST_F(MainWindowTest, DrawingsAreNumberedOnFromTheHighestAndUnsupportedFilesAre
     const QString picked = inProg("picked");
     for (const char* name : {"a.jpg", "b.png", "c.pdf", "d.bmp"})
         ASSERT_TRUE(vqtest::WriteFile(picked + "/" + name, "x"));
-    DialogTestHook::Push([&](QDialog& d) {
-        static_cast<QFileDialog&>(d).setDirectory(picked);
-        d.findChild<QLineEdit*>("fileNameEdit")->setText("\"a.jpg\" \"b.png\" \"c.pdf\" \"d.bmp\"");
-        QMetaObject::invokeMethod(&d, "accept");
-    });
+    DialogTestHook::Push(browserPick(picked, {"a.jpg", "b.png", "c.pdf", "d.bmp"}));
     DialogTestHook::Push(DialogTestHook::Click("cmdAction(0)")); // "Invalid Format" for b.png
     ASSERT_TRUE(window->Commands().VQ_MNUSpecDrawingLoad());
     QStringList names = QDir(drawings).entryList(QDir::Files, QDir::Name);
@@ -440,15 +460,10 @@ TEST_F(MainWindowTest, WindowWithASessionOpenLooksFinished)
     auto* window = qobject_cast<frmVelquor*>(mainWindow());
     ASSERT_NE(window, nullptr);
 
-    // File > Import Data: the three demo reports picked in the file dialog, read by the import
+    // File > Import Data: the three demo reports added in the object browser, read by the import
     // window, which closes by itself after a clean import.
-    DialogTestHook::Push([&](QDialog& d) {
-        auto& files = static_cast<QFileDialog&>(d);
-        files.setDirectory(inProg("Demo Files/PC-Dmis"));
-        d.findChild<QLineEdit*>("fileNameEdit")
-            ->setText("\"Bracket-100 part 1.txt\" \"Bracket-100 part 2.txt\" \"Bracket-100 part 3.txt\"");
-        QMetaObject::invokeMethod(&files, "accept");
-    });
+    DialogTestHook::Push(browserPick(inProg("Demo Files/PC-Dmis"),
+                                     {"Bracket-100 part 1.txt", "Bracket-100 part 2.txt", "Bracket-100 part 3.txt"}));
     DialogTestHook::Push([&](QDialog& d) {
         QElapsedTimer timer;
         timer.start();

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -102,20 +101,43 @@ TEST_F(MiscWindowsTest, PictureComboListsSupportedPictures)
     EXPECT_EQ(items, QStringList({"[None]", "a.JPG", "b.bmp", "d.emf"}));
 }
 
-// Answers the file dialog of a chooser with the typed file names ("" cancels).
-DialogTestHook::Answer pick(const QString& typed)
-{
-    return [typed](QDialog& dialog) {
-        if (typed.isEmpty()) {
-            dialog.close();
-            return;
-        }
-        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(typed);
-        dialog.accept(); // the file dialog's own accept checks the typed names
-    };
-}
+// Stands in for the object browser: keeps what each chooser asked and answers with the queued
+// results (an empty path: closed without OK).
+class ChooserTest : public MiscWindowsTest {
+protected:
+    void SetUp() override
+    {
+        MiscWindowsTest::SetUp();
+        MCBrowseServices().ObjectBrowserShow = [this](const ObjectBrowserRequest& request, QWidget* window) {
+            asked.push_back(request);
+            owners.push_back(window);
+            ObjectBrowserResult result;
+            if (answers.empty())
+                return result;
+            const QStringList paths = answers.front();
+            answers.erase(answers.begin());
+            if (paths.isEmpty() || paths.constFirst().isEmpty())
+                return result;
+            result.ActionReturnEvent = 11;
+            result.File = result.Folder = paths.constFirst();
+            if (request.MultiSelectImages)
+                result.FileAddList = paths;
+            return result;
+        };
+    }
+    void TearDown() override
+    {
+        MCBrowseServices() = MCBrowseHooks{};
+        MiscWindowsTest::TearDown();
+    }
+    void pick(const QStringList& paths) { answers.push_back(paths); }
 
-TEST_F(MiscWindowsTest, APickedPictureIsCopiedIntoTheImagesFolderOnlyWhenSupported)
+    std::vector<QStringList> answers;
+    std::vector<ObjectBrowserRequest> asked;
+    std::vector<QWidget*> owners;
+};
+
+TEST_F(ChooserTest, APickedPictureIsCopiedIntoTheImagesFolderOnlyWhenSupported)
 {
     const QString source = QDir(folder).filePath("source");
     gProgramState().ImagesFolder = QDir(folder).filePath("Images");
@@ -124,59 +146,89 @@ TEST_F(MiscWindowsTest, APickedPictureIsCopiedIntoTheImagesFolderOnlyWhenSupport
         ASSERT_TRUE(vqtest::WriteFile(QDir(source).filePath(f), f));
     const QString logo = QDir(source).filePath("logo.bmp");
 
-    DialogTestHook::Push(pick(logo));
+    pick({logo});
     EXPECT_EQ(MCImageAdd(owner.get()), "logo.bmp");
     EXPECT_EQ(vqtest::ReadFile(QDir(gProgramState().ImagesFolder).filePath("logo.bmp")), "logo.bmp");
 
     // Not a supported format: the "Invalid Format" box, nothing copied.
-    DialogTestHook::Push(pick(QDir(source).filePath("photo.png")));
+    pick({QDir(source).filePath("photo.png")});
     DialogTestHook::Push(DialogTestHook::Click("cmdAction(2)"));
     EXPECT_EQ(MCImageAdd(owner.get()), "");
     EXPECT_FALSE(QFileInfo::exists(QDir(gProgramState().ImagesFolder).filePath("photo.png")));
 
     // The same name again: the replace question, answered No, keeps the copy there.
     ASSERT_TRUE(vqtest::WriteFile(QDir(gProgramState().ImagesFolder).filePath("logo.bmp"), "kept"));
-    DialogTestHook::Push(pick(logo));
+    pick({logo});
     DialogTestHook::Push(DialogTestHook::Click("cmdAction(2)"));
     EXPECT_EQ(MCImageAdd(owner.get()), "");
     EXPECT_EQ(vqtest::ReadFile(QDir(gProgramState().ImagesFolder).filePath("logo.bmp")), "kept");
 
-    DialogTestHook::Push(pick(""));
+    pick({""});
     EXPECT_EQ(MCImageAdd(owner.get()), "") << "cancelled";
 
+    // Every pick is one picture in the browser's picture mode.
+    ASSERT_EQ(asked.size(), 4u);
+    for (const ObjectBrowserRequest& r : asked) {
+        EXPECT_EQ(r.FormType, 5);
+        EXPECT_FALSE(r.MultiSelectImages);
+    }
     QStringList titles;
     for (const auto& shown : DialogTestHook::ShownDialogs())
         titles << shown.title;
-    EXPECT_EQ(titles, (QStringList{"Select Picture", "Select Picture", "Invalid Format", "Select Picture",
-                                   "Confirm File Copy", "Select Picture"}));
+    EXPECT_EQ(titles, (QStringList{"Invalid Format", "Confirm File Copy"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(MiscWindowsTest, ChoosersGiveFullPathsAndLeaveTheAddListAloneWhenCancelled)
+TEST_F(ChooserTest, ChoosersGiveFullPathsAndLeaveTheAddListAloneWhenCancelled)
 {
-    for (const char* f : {"a.bmp", "b.jpg"})
-        ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath(f), "x"));
     const QString a = QDir(folder).filePath("a.bmp");
     const QString b = QDir(folder).filePath("b.jpg");
 
     QStringList added{"before"};
-    DialogTestHook::Push(pick("\"a.bmp\" \"b.jpg\""));
+    pick({a, b});
     EXPECT_EQ(MCBrowseFile(a, true, owner.get(), "Select Drawing Image", true, &added), a);
     EXPECT_EQ(added, (QStringList{a, b}));
 
     // One picture only: the add list stays as it was; a cancelled choice gives "".
     added = {"before"};
-    DialogTestHook::Push(pick(b));
+    pick({b});
     EXPECT_EQ(MCBrowseFile(QString(), true, owner.get(), QString(), false, &added), b);
-    DialogTestHook::Push(pick(""));
+    pick({""});
     EXPECT_EQ(MCBrowseFile(QString(), true, owner.get(), QString(), true, &added), "");
     EXPECT_EQ(added, QStringList{"before"});
+    pick({a});
+    EXPECT_EQ(MCBrowseFile(a, false, owner.get()), a);
 
-    DialogTestHook::Push(pick(folder));
+    pick({folder});
     EXPECT_EQ(MCBrowseFolder(QString(), owner.get()), folder);
-    DialogTestHook::Push(pick(""));
+    pick({""});
     EXPECT_EQ(MCBrowseFolder(folder, owner.get()), "");
-    EXPECT_EQ(DialogTestHook::ShownDialogs().front().title, "Select Drawing Image");
+
+    // What each call asked of the browser: mode, title, the given file or folder, several pictures.
+    ASSERT_EQ(asked.size(), 6u);
+    const struct { long type; const char* title; QString file, folder; bool multi; } expected[] = {
+        {5, "Select Drawing Image", a, "", true}, {5, "", "", "", false}, {5, "", "", "", true},
+        {1, "", a, "", false},                    {2, "", "", "", false}, {2, "", "", folder, false}};
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(asked[i].FormType, expected[i].type) << i;
+        EXPECT_EQ(asked[i].FormTitle, expected[i].title) << i;
+        EXPECT_EQ(asked[i].File, expected[i].file) << i;
+        EXPECT_EQ(asked[i].Folder, expected[i].folder) << i;
+        EXPECT_EQ(asked[i].MultiSelectImages, expected[i].multi) << i;
+        EXPECT_EQ(owners[i], owner.get()) << i;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(MiscWindowsTest, ChoosersWithoutTheBrowserReportItAndGiveNothing)
+{
+    QStringList added{"before"};
+    EXPECT_EQ(MCBrowseFile(QString(), true, owner.get(), QString(), true, &added), "");
+    EXPECT_EQ(MCBrowseFolder(QString(), owner.get()), "");
+    EXPECT_EQ(added, QStringList{"before"});
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].startsWith("basMisc: MCBrowseFile|")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].startsWith("basMisc: MCBrowseFolder|")) << errors[1].toStdString();
 }
 
 TEST_F(MiscWindowsTest, ControlValuesAreStoredOnlyWhenChanged)

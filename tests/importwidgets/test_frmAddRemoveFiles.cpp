@@ -14,11 +14,16 @@
 #include "ImportServices.h"
 #include "basDataInterfaceMerge.h"
 #include "frmAddRemoveFiles.h"
+#include "frmObjectBrowser.h"
+#include "vqActiveFileList.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +43,8 @@ protected:
         ps.SettingsExtension = {QStringLiteral("VQF"), QStringLiteral("VQP"), QStringLiteral("VQT")};
         ps.SettingsFolder[2] = folder;
         ps.SettingsName[2] = "PC-DMIS";
+        ps.MainSettingsFolder = folder;
+        INISettingsLoad(3, true); // no file: the main settings at their defaults
         ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath("PC-DMIS.VQT"),
                                       vqtest::ReadFile(QString(VQ_FACTORY_TEMPLATES) + "/PC-DMIS.VQT")));
         INISettingsLoad(2, true);
@@ -51,6 +58,34 @@ protected:
     {
         DialogTestHook::Push([&](QDialog& d) { EXPECT_TRUE(waitFor([&] { return !d.isVisible(); })); });
         return MCFilesAddRemove(demoReports(), {}, owner.get()) && gDataMatrix->SampleCount(false) == 3;
+    }
+    // The object browser's answer in import mode: the given reports selected in their folder
+    // and added, then the others selected (not added), and OK.
+    static DialogTestHook::Answer addInBrowser(const QStringList& files, const QStringList& selectedOnly = {})
+    {
+        return [files, selectedOnly](QDialog& d) {
+            auto* browser = qobject_cast<frmObjectBrowser*>(&d);
+            ASSERT_NE(browser, nullptr) << d.metaObject()->className() << " " << d.windowTitle().toStdString();
+            EXPECT_EQ(d.windowTitle(), "Import Files");
+            const QString shown = QFileInfo(files[0]).absolutePath();
+            browser->OB_FolderShow(shown);
+            auto* list = d.findChild<QTreeView*>("shlFiles");
+            auto* model = static_cast<QFileSystemModel*>(list->model());
+            const int entries = QDir(shown).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+            ASSERT_TRUE(waitFor([&] {
+                return model->filePath(list->rootIndex()) == shown && model->rowCount(list->rootIndex()) == entries;
+            }));
+            auto names = [](const QStringList& paths) {
+                QStringList out;
+                for (const QString& f : paths)
+                    out << QFileInfo(f).fileName();
+                return out;
+            };
+            browser->OB_ItemsSelect(names(files));
+            browser->OB_PerformAction(0);
+            browser->OB_ItemsSelect(names(selectedOnly));
+            browser->OB_PerformAction(1);
+        };
     }
     // Lets the dialog's loop run until the condition holds (at most 20 s).
     static bool waitFor(const std::function<bool()>& done)
@@ -113,8 +148,26 @@ TEST_F(AddRemoveFilesTest, ReportLinesNotAddedAreShownForEachFile)
     EXPECT_EQ(gDataMatrix->SampleCount(false), 0) << "cancelled: nothing merged";
 }
 
-TEST_F(AddRemoveFilesTest, TheImportCommandPicksFilesAndImportsThem)
+TEST_F(AddRemoveFilesTest, TheImportCommandPicksInTheBrowserAndImportsOnlyWhatWasAdded)
 {
+    const QStringList reports = demoReports();
+    // The third report is selected but never added: it is not imported.
+    DialogTestHook::Push(addInBrowser({reports[0], reports[1]}, {reports[2]}));
+    DialogTestHook::Push([&](QDialog& d) { EXPECT_TRUE(waitFor([&] { return !d.isVisible(); })); });
+    EXPECT_TRUE(MCBrowseAddFiles(QString(), false, owner.get(), false));
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 2);
+    EXPECT_TRUE(gProgramState().DataExists);
+
+    // Closed without OK: nothing imported, false.
+    DialogTestHook::Push([](QDialog& d) { d.close(); });
+    EXPECT_FALSE(MCBrowseAddFiles(QString(), false, owner.get(), true));
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 2);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(AddRemoveFilesTest, TheDesktopDialogWhenPreferredAndNeverAnAdvancedQuestion)
+{
+    INIValueSet(352, 1.0); // "Browser No Info"
     const QStringList reports = demoReports();
     DialogTestHook::Push([&](QDialog& d) {
         auto* chooser = qobject_cast<QFileDialog*>(&d);
@@ -124,10 +177,56 @@ TEST_F(AddRemoveFilesTest, TheImportCommandPicksFilesAndImportsThem)
         chooser->selectFile("\"" + QFileInfo(reports[0]).fileName() + "\" \"" + QFileInfo(reports[2]).fileName() + "\"");
         QMetaObject::invokeMethod(chooser, "accept");
     });
-    DialogTestHook::Push([&](QDialog& d) { EXPECT_TRUE(waitFor([&] { return !d.isVisible(); })); });
-    EXPECT_TRUE(MCBrowseAddFiles(QString(), false, owner.get(), false));
+    DialogTestHook::Push([&](QDialog& d) {
+        EXPECT_NE(qobject_cast<frmAddRemoveFiles*>(&d), nullptr) << "the import window follows the pick";
+        EXPECT_TRUE(waitFor([&] { return !d.isVisible(); }));
+    });
+    EXPECT_TRUE(MCBrowseAddFiles(QString(), false, owner.get(), true));
     EXPECT_EQ(gDataMatrix->SampleCount(false), 2);
-    EXPECT_TRUE(gProgramState().DataExists);
+    EXPECT_FALSE(ImportAdvancedOptions().Active);
+}
+
+TEST_F(AddRemoveFilesTest, EditingTheSampleListRemovesTheMarkedSamplesInTheBrowser)
+{
+    ASSERT_TRUE(MCFilesAddRemoveTestImport());
+    INIValueSet(352, 1.0); // the desktop dialog is never used for editing the sample list
+    INIValueSet(234, 0.0); // no question before the removal
+    // Cancel after marking: every mark restored, nothing removed.
+    DialogTestHook::Push([&](QDialog& d) {
+        auto* browser = qobject_cast<frmObjectBrowser*>(&d);
+        ASSERT_NE(browser, nullptr);
+        QTreeWidget* entries = d.findChild<vqActiveFileList*>("vqActiveFileList")->List();
+        ASSERT_EQ(entries->topLevelItemCount(), 3);
+        browser->OB_TBEvent("SelectAll");
+        browser->OB_TBEvent("Delete");
+        EXPECT_TRUE(gDataMatrix->Sample("ID1")->Remove());
+        EXPECT_EQ(d.findChild<QLabel*>("ObjectModified")->text(), "Active Files to Remove: 3");
+        browser->OB_PerformAction(2);
+    });
+    EXPECT_FALSE(MCBrowseAddFiles(QString(), true, owner.get(), false));
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 3);
+    for (const char* id : {"ID1", "ID2", "ID3"})
+        EXPECT_FALSE(gDataMatrix->Sample(id)->Remove()) << id;
+
+    QString caption;
+    DialogTestHook::Push([&](QDialog& d) {
+        caption = d.windowTitle();
+        auto* browser = qobject_cast<frmObjectBrowser*>(&d);
+        ASSERT_NE(browser, nullptr);
+        QTreeWidget* entries = d.findChild<vqActiveFileList*>("vqActiveFileList")->List();
+        ASSERT_EQ(entries->topLevelItemCount(), 3);
+        entries->topLevelItem(1)->setSelected(true);
+        browser->OB_TBEvent("Delete");
+        browser->OB_PerformAction(1);
+    });
+    DialogTestHook::Push([&](QDialog& d) { EXPECT_TRUE(waitFor([&] { return !d.isVisible(); })); });
+    EXPECT_TRUE(MCBrowseAddFiles(QString(), true, owner.get(), false));
+    EXPECT_EQ(caption, "Edit Files");
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 2);
+    EXPECT_EQ(gDataMatrix->Sample("ID2"), nullptr);
+    for (const char* id : {"ID1", "ID3"})
+        EXPECT_FALSE(gDataMatrix->Sample(id)->Remove()) << id;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(AddRemoveFilesTest, RemovingAsksFirstAndNoKeepsTheSamples)
@@ -155,24 +254,16 @@ TEST_F(AddRemoveFilesTest, RemovingAsksFirstAndNoKeepsTheSamples)
     }
 }
 
-// The open-file dialog's answer: the given demo reports chosen.
-DialogTestHook::Answer chooseFiles(const QStringList& files)
-{
-    return [files](QDialog& d) {
-        auto* chooser = qobject_cast<QFileDialog*>(&d);
-        ASSERT_NE(chooser, nullptr);
-        chooser->setDirectory(QFileInfo(files[0]).absolutePath());
-        QStringList names;
-        for (const QString& f : files)
-            names << "\"" + QFileInfo(f).fileName() + "\"";
-        chooser->selectFile(names.join(' '));
-        QMetaObject::invokeMethod(chooser, "accept");
-    };
-}
-
 TEST_F(AddRemoveFilesTest, ImportAdvancedWithoutDataOffersOnlyTheEndAndCancelImportsNothing)
 {
-    DialogTestHook::Push(chooseFiles({demoReports()[0]}));
+    // The current template's headers fit no PC-DMIS report: the dialog proposes the template
+    // the browser found for the report, not the current one.
+    ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath("Zeta.VQT"),
+                                  "[Measurement Headers]\r\nHeader1=SOLL\r\nHeader4=IST\r\n"));
+    gProgramState().SettingsName[2] = "Zeta";
+    INISettingsLoad(2, true);
+    ASSERT_TRUE(TMInitialize());
+    DialogTestHook::Push(addInBrowser({demoReports()[0]}));
     DialogTestHook::Push([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Import Advanced");
         EXPECT_TRUE(d.findChild<QRadioButton*>("optFile(0)")->isChecked());
@@ -186,7 +277,7 @@ TEST_F(AddRemoveFilesTest, ImportAdvancedWithoutDataOffersOnlyTheEndAndCancelImp
     EXPECT_FALSE(MCBrowseAddFiles(QString(), false, owner.get(), true));
     EXPECT_EQ(gDataMatrix->SampleCount(false), 0);
     EXPECT_FALSE(ImportAdvancedOptions().Active);
-    EXPECT_EQ(TemplateSettings().TemplateName, "PC-DMIS");
+    EXPECT_EQ(TemplateSettings().TemplateName, "Zeta");
 }
 
 TEST_F(AddRemoveFilesTest, ImportAdvancedSwitchesTheTemplateForTheImportOnly)
@@ -194,7 +285,7 @@ TEST_F(AddRemoveFilesTest, ImportAdvancedSwitchesTheTemplateForTheImportOnly)
     ASSERT_TRUE(MCFilesAddRemoveTestImport());
     ARServicesInstall(); // the merge asks the import whether to overwrite
     ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath("Other.VQT"), vqtest::ReadFile(QDir(folder).filePath("PC-DMIS.VQT"))));
-    DialogTestHook::Push(chooseFiles({demoReports()[2]}));
+    DialogTestHook::Push(addInBrowser({demoReports()[2]}));
     DialogTestHook::Push([&](QDialog& d) {
         d.findChild<QComboBox*>("cboList(0)")->setCurrentText("Other");
         d.findChild<QRadioButton*>("optFile(2)")->setChecked(true);
