@@ -3,6 +3,7 @@
 #include "GridFill.h"
 
 #include "DataMatrixGlobals.h"
+#include "GridCharts.h"
 #include "GridColumns.h"
 #include "GridFillInternal.h"
 #include "MainEnablingTable.h"
@@ -270,6 +271,7 @@ long VQ_FGADWriteAxis(vq::FlexGrid* g, const QString& featureID, const QString& 
         return vq::Trap(label("VQ_FGADWriteAxisSD"), 0L, [&] {
             writeValues(*g, axis, featureID, axisID, row, shape, rewrite);
             VQ_FGADWriteColumnStat(*g, featureID, axisID, row, false);
+            VQ_FGADWriteAxisChart(gdAllData, *g, featureID, axisID, row, rewrite, true, 0);
             return shape.Rows();
         });
     });

@@ -1,6 +1,7 @@
 #include "GridFill.h"
 
 #include "DataMatrixGlobals.h"
+#include "GridCharts.h"
 #include "GridColumns.h"
 #include "GridFillInternal.h"
 #include "MainEnablingTable.h"
@@ -189,8 +190,10 @@ bool VQ_FGADDataFill(vq::FlexGrid* g, long& rows, const GridFillProgress* progre
 {
     bool redrawWasOn = g && g->Redraw();
     const bool ok = vq::Trap(label("VQ_FGADDataFill"), false, [&] {
-        if (g)
+        if (g) {
             g->setRedraw(false);
+            VQ_FGADChartInitialize(gdAllData, *g);
+        }
         VQ_FGADWriteTitleSame(QString(), 0, true, false);
         GridInfo& info = gGridInfo[gdAllData];
         long row = info.lngFixedRows;

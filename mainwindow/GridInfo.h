@@ -6,6 +6,7 @@
 #include "Dictionary.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -68,3 +69,8 @@ extern std::array<GridInfo, 2> gGridInfo;
 
 // Makes both records new and empty.
 void GridInfoCreate();
+
+// The sample IDs of the All Data grid's sample columns in grid order (what its charts show).
+QStringList GridSampleKeys();
+// The first fixed-row text of the All Data grid column of a column id ("" when there is none).
+QString GridColumnTitle(long columnID);

@@ -3,6 +3,7 @@
 #include "DataMatrixGlobals.h"
 #include "FlexGrid.h"
 #include "GridColumns.h"
+#include "GridRowSelection.h"
 #include "RuntimeError.h"
 #include "basSettings.h"
 #include "clsDataMatrix.h"
@@ -158,6 +159,8 @@ bool VQ_FGADGridLoad(vq::FlexGrid& g, const GridFillProgress* progress)
         long rows = 0;
         if (sampleCount() > 0 && !VQ_FGADDataFill(&g, rows, progress))
             vq::Raise(vq::errInvalidCall, QStringLiteral("The All Data fill did not finish."));
+        VQ_FGADRowSelectionSet(g, rsVisibility);
+        VQ_FGADRowSelectionSet(g, rsMarks);
     });
 }
 

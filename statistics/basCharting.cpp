@@ -18,12 +18,23 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QUuid>
 
 using vq::Variant;
 
 namespace {
 
 QString label(const char* procedure) { return QStringLiteral("basCharting: ") + QLatin1StringView(procedure); }
+
+constexpr const char* kChartCopyFormat = "application/x-velquor-chart";
+
+// One mark for this run of the program: another copy of the program copies with its own.
+const QByteArray& chartCopyMark()
+{
+    static const QByteArray mark = QUuid::createUuid().toByteArray();
+    return mark;
+}
 
 std::vector<ChartMapEntry>& chartMap()
 {
@@ -305,7 +316,22 @@ bool CHChartCopy(vq::PictureBox* picture)
         if (!picture || !clipboard)
             return false;
         clipboard->clear();
-        clipboard->setImage(picture->Image());
+        // The image carries a mark of this copy, so that we later know whether the clipboard
+        // still holds our chart or what another program put there since.
+        auto* data = new QMimeData;
+        data->setImageData(picture->Image());
+        data->setData(QString::fromLatin1(kChartCopyFormat), chartCopyMark());
+        clipboard->setMimeData(data);
         return true;
+    });
+}
+
+bool CHChartClipboardOwned()
+{
+    return vq::Trap(label("CHChartClipboardOwned"), false, [] {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return false;
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data && data->data(QString::fromLatin1(kChartCopyFormat)) == chartCopyMark();
     });
 }

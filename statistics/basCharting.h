@@ -129,3 +129,5 @@ void CHChartMapInfoClear();
 
 // Puts the picture box's image on the clipboard as a bitmap.
 bool CHChartCopy(vq::PictureBox* picture);
+// True while the clipboard still holds the chart this program copied last.
+bool CHChartClipboardOwned();

@@ -144,12 +144,14 @@ void notYetBuiltInstall()
     derived.AnnotationParse = [](clsDataMatrix&, clsFeature&) {};
     derived.PPAPPlacesAdd = [] {};
 
-    // Charts: until the grids are built, the sample columns are the matrix's samples in order and
-    // the column titles those of the All Data column table (setting 59); no chart choice and no
-    // storing of links on controls yet.
+    // Charts: the sample columns and column titles of the All Data grid (before its first load
+    // the matrix's samples in order and the titles of the column table, setting 59); no chart
+    // choice and no storing of links on controls yet.
     CHServiceHooks& charts = CHServices();
     charts.GridSampleKeys = [] {
-        QStringList keys;
+        QStringList keys = GridSampleKeys();
+        if (!keys.isEmpty() || !gGridInfo[gdAllData].tpColumns.empty())
+            return keys;
         const vq::Variant ids = gDataMatrix ? gDataMatrix->SampleEnum(false) : vq::Variant();
         if (ids.IsArray())
             for (const vq::Variant& id : ids.Array().Data())
@@ -157,6 +159,8 @@ void notYetBuiltInstall()
         return keys;
     };
     charts.GridColumnTitle = [](long columnID) {
+        if (!gGridInfo[gdAllData].tpColumns.empty())
+            return GridColumnTitle(columnID);
         return INIValueGet(59, columnID).ToString().section(QLatin1Char(','), 3, 3);
     };
     charts.ChartSelect = [](ChartSelection&) { return false; };

@@ -30,6 +30,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -248,6 +249,14 @@ public:
     void setCellPicture(const QImage& picture);
     int CellPictureAlignment() const;
     void setCellPictureAlignment(int alignment);
+    // A picture made only when it is first asked for (painted): the cell keeps the program's
+    // key, and the picture source turns the key into the picture (and may keep what it made).
+    // Without a source such a cell shows no picture.
+    using PictureSource = std::function<QImage(std::int64_t key)>;
+    void setPictureSource(PictureSource source) { m_pictureSource = std::move(source); }
+    void setCellPictureDeferred(std::int64_t key);
+    // The key of a deferred picture; -1 when the cell has none.
+    std::int64_t CellPictureKeyAt(int row, int col) const;
 
     // Any cell, without moving the current cell.
     FlexCellStyle CellStyleAt(int row, int col) const;
@@ -312,6 +321,7 @@ private:
     struct PictureEntry {
         int col;
         QImage image;
+        std::int64_t key = -1; // a deferred picture: made by the picture source
     };
     struct RowStore {
         std::vector<Word> text;             // empty: every cell empty
@@ -352,7 +362,7 @@ private:
     template <typename Change>
     void ModifyFormats(Change&& change);
     void SetFormatIndex(int row, int col, std::uint32_t index);
-    void SetPicture(int row, int col, const QImage& picture);
+    void SetPicture(int row, int col, const QImage& picture, std::int64_t key = -1);
     FlexCellRange TargetRange() const;
     bool MergesLeftPlain(int row, int col) const;
     bool MergesUpPlain(int row, int col) const;
@@ -390,6 +400,7 @@ private:
     bool m_redraw = true;
     unsigned m_pending = 0;
     FlexGridListener* m_listener = nullptr;
+    PictureSource m_pictureSource;
 };
 
 } // namespace vq

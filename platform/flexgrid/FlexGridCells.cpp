@@ -167,10 +167,10 @@ void FlexGrid::setCellPictureAlignment(int alignment)
 
 // ---- Pictures ------------------------------------------------------------------------------
 
-void FlexGrid::SetPicture(int row, int col, const QImage& picture)
+void FlexGrid::SetPicture(int row, int col, const QImage& picture, std::int64_t key)
 {
     RowStore& rs = m_rows[static_cast<std::size_t>(row)];
-    if (picture.isNull()) {
+    if (picture.isNull() && key < 0) {
         if (!rs.pictures)
             return;
         auto& pics = *rs.pictures;
@@ -185,10 +185,11 @@ void FlexGrid::SetPicture(int row, int col, const QImage& picture)
     for (PictureEntry& p : *rs.pictures) {
         if (p.col == col) {
             p.image = picture;
+            p.key = key;
             return;
         }
     }
-    rs.pictures->push_back({col, picture});
+    rs.pictures->push_back({col, picture, key});
 }
 
 QImage FlexGrid::CellPictureAt(int row, int col) const
@@ -199,8 +200,20 @@ QImage FlexGrid::CellPictureAt(int row, int col) const
     if (rs.pictures)
         for (const PictureEntry& p : *rs.pictures)
             if (p.col == col)
-                return p.image;
+                return p.key < 0 ? p.image : m_pictureSource ? m_pictureSource(p.key) : QImage();
     return QImage();
+}
+
+std::int64_t FlexGrid::CellPictureKeyAt(int row, int col) const
+{
+    CheckRow(row);
+    CheckCol(col);
+    const RowStore& rs = m_rows[static_cast<std::size_t>(row)];
+    if (rs.pictures)
+        for (const PictureEntry& p : *rs.pictures)
+            if (p.col == col)
+                return p.key;
+    return -1;
 }
 
 bool FlexGrid::CellHasPicture(int row, int col) const
@@ -215,6 +228,19 @@ bool FlexGrid::CellHasPicture(int row, int col) const
 QImage FlexGrid::CellPicture() const
 {
     return CellPictureAt(m_row, m_col);
+}
+
+void FlexGrid::setCellPictureDeferred(std::int64_t key)
+{
+    CheckRow(m_row);
+    CheckCol(m_col);
+    if (key < 0)
+        Raise(kErrInvalidValue, QStringLiteral("Invalid property value"));
+    const FlexCellRange t = TargetRange();
+    for (int r = t.row1; r <= t.row2; ++r)
+        for (int c = t.col1; c <= t.col2; ++c)
+            SetPicture(r, c, QImage(), key);
+    Notify(FlexGridListener::Cells);
 }
 
 void FlexGrid::setCellPicture(const QImage& picture)

@@ -421,3 +421,30 @@ TEST(FlexGridRedraw, ChangesWhileRedrawIsOffReachTheViewOnceWhenItComesBack)
     EXPECT_EQ(counter.calls, 1);
     g.setListener(nullptr);
 }
+
+TEST(FlexGridStore, DeferredPicturesAreMadeByTheSourceOnlyWhenAskedFor)
+{
+    FlexGrid g;
+    Sized(g, 4, 4);
+    int made = 0;
+    g.setRow(2);
+    g.setCol(3);
+    g.setCellPictureDeferred(7);
+    EXPECT_TRUE(g.CellHasPicture(2, 3));
+    EXPECT_EQ(g.CellPictureKeyAt(2, 3), 7);
+    EXPECT_TRUE(g.CellPictureAt(2, 3).isNull()); // no source yet
+    g.setPictureSource([&](std::int64_t key) {
+        ++made;
+        return QImage(static_cast<int>(key), 2, QImage::Format_RGB32);
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(g.CellPictureAt(2, 3).width(), 7);
+    EXPECT_EQ(made, 1);
+    // A plain picture replaces the deferred one, and an empty one removes it.
+    g.setCellPicture(QImage(3, 3, QImage::Format_RGB32));
+    EXPECT_EQ(g.CellPictureKeyAt(2, 3), -1);
+    EXPECT_EQ(g.CellPictureAt(2, 3).width(), 3);
+    g.setCellPicture(QImage());
+    EXPECT_FALSE(g.CellHasPicture(2, 3));
+    EXPECT_EQ(made, 1);
+}
