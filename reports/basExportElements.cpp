@@ -133,6 +133,9 @@ std::optional<Box> clip(const Placement& p)
 
 // ---- lines and shapes ----------------------------------------------------------------------------
 
+// The stroke of a line or a shape's border: BorderWidth in screen pixels (at least one), in points.
+double lineWidth(const Element& e) { return 0.75 * double(std::max(1L, e.whole(cnBorderWidth, 1))); }
+
 bool drawLine(clsPDFEngine& pdf, const Element& e, const Placement& p)
 {
     double x1 = p.box.x, y1 = p.box.y, x2 = p.box.w, y2 = p.box.h;
@@ -144,6 +147,7 @@ bool drawLine(clsPDFEngine& pdf, const Element& e, const Placement& p)
         return false;
     const EAExportRun& run = EARun();
     strokeColour(pdf, e.whole(cnBackColor, 0));
+    pdf.PDFPAGE_SetLineWidth(lineWidth(e));
     pdf.PDFPAGE_MoveTo(x1 + run.LeftMargin, y1 + run.TopMargin);
     pdf.PDFPAGE_LineTo(x2 + run.LeftMargin, y2 + p.top + run.TopMargin);
     pdf.PDFPAGE_Stroke();
@@ -156,8 +160,10 @@ void drawShape(clsPDFEngine& pdf, const Element& e, const Box& b)
     const bool outlineOnly = e.whole(cnFillStyle) == 1;
     if (outlineOnly && !border)
         return;
-    if (border)
+    if (border) {
         strokeColour(pdf, e.foreColor());
+        pdf.PDFPAGE_SetLineWidth(lineWidth(e));
+    }
     fillColour(pdf, e.backColor());
     switch (e.whole(cnShape)) {
     case 1:
@@ -300,8 +306,10 @@ void drawTextElement(clsPDFEngine& pdf, const Element& e, const QStringList& rec
     const bool border = e.border();
     if (border || !e.transparent()) {
         fillColour(pdf, e.backColor());
-        if (border)
+        if (border) {
             strokeColour(pdf, 0);
+            pdf.PDFPAGE_SetLineWidth(lineWidth(e));
+        }
         pdf.PDFPAGE_Rectangle(b.x, b.y, b.x + b.w, b.y + b.h);
         if (!border)
             pdf.PDFPAGE_Fill();

@@ -278,6 +278,15 @@ void clsPDFEngine::SetCurrentPage(long index)
     m_current = index;
 }
 
+void clsPDFEngine::RemovePagesFrom(long index)
+{
+    requireOpen();
+    const std::size_t keep = std::size_t(std::max(1L, index));
+    if (keep < m_pages.size())
+        m_pages.resize(keep);
+    m_current = long(m_pages.size()) - 1;
+}
+
 // ---- colours and line style --------------------------------------------------------------------
 
 namespace {

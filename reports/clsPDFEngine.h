@@ -125,6 +125,9 @@ public:
     long PageNumber() const { return m_current; }
     long pageCount() const { return long(m_pages.size()); }
     virtual void SetCurrentPage(long index);
+    // Drops the pages from index on (a page that could not be finished) and makes the last page
+    // left current; the first page always stays.
+    virtual void RemovePagesFrom(long index);
 
     // ---- colours and line style ------------------------------------------------------------
     // Text and stroke colour together; fill colour (also the colour text is drawn in); stroke.
