@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -181,7 +182,11 @@ void clsPDFEngine::writePages(const QString& path)
 {
     if (path.isEmpty())
         vq::Raise(vq::errBadFileName, QStringLiteral("The PDF document has no file name"));
-    QPdfWriter writer(path);
+    // Written beside the target and renamed over it when complete: a failure keeps an old file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        vq::Raise(vq::errPathFileAccess, QStringLiteral("The PDF file cannot be written: ") + path);
+    QPdfWriter writer(&file);
     writer.setResolution(kPdfResolution);
     writer.setTitle(m_title);
     writer.setCreator(m_creator);
@@ -207,7 +212,7 @@ void clsPDFEngine::writePages(const QString& path)
             painter.restore();
         }
     }
-    if (!painter.end())
+    if (!painter.end() || !file.commit())
         vq::Raise(vq::errPathFileAccess, QStringLiteral("The PDF file cannot be written: ") + path);
 }
 

@@ -7,9 +7,10 @@ class QPrinter;
 
 namespace utx {
 
-// Renders every page of the PDF file onto the printer, each fitted to the printable area with
-// its proportions kept and centred. False when the file is no readable PDF, has no pages or the
-// printer cannot be started.
-bool PrintPdf(const QString& file, QPrinter& printer);
+// Renders the pages first to last (0-based; -1 the last page) of the PDF file onto the printer,
+// each fitted to the printable area with its proportions kept and centred, or with fitToPage
+// false at its own size from the printable area's top left. False when the file is no readable
+// PDF, has no pages in the range or the printer cannot be started.
+bool PrintPdf(const QString& file, QPrinter& printer, int firstPage = 0, int lastPage = -1, bool fitToPage = true);
 
 } // namespace utx

@@ -77,17 +77,22 @@ bool isPdf(const QString& file)
 
 namespace utx {
 
-bool PrintPdf(const QString& file, QPrinter& printer)
+bool PrintPdf(const QString& file, QPrinter& printer, int firstPage, int lastPage, bool fitToPage)
 {
     QPdfDocument pdf(nullptr);
     if (pdf.load(file) != QPdfDocument::Error::None || pdf.pageCount() <= 0)
+        return false;
+    const int last = lastPage < 0 ? pdf.pageCount() - 1 : std::min(lastPage, pdf.pageCount() - 1);
+    const int first = std::max(0, firstPage);
+    if (first > last)
         return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const QRectF area(0, 0, painter.device()->width(), painter.device()->height());
-    for (int page = 0; page < pdf.pageCount(); ++page) {
-        if (page > 0 && !printer.newPage())
+    const double devicePerPoint = painter.device()->logicalDpiX() / 72.0;
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !printer.newPage())
             return false;
         const QSizeF points = pdf.pagePointSize(page);
         if (points.isEmpty())
@@ -97,10 +102,14 @@ bool PrintPdf(const QString& file, QPrinter& printer)
         const QImage image = pdf.render(page, pixels);
         if (image.isNull())
             return false;
-        const double scale = std::min(area.width() / points.width(), area.height() / points.height());
-        QRectF target(QPointF(0, 0), points * scale);
-        target.moveCenter(area.center());
-        painter.drawImage(target, image);
+        if (fitToPage) {
+            const double scale = std::min(area.width() / points.width(), area.height() / points.height());
+            QRectF target(QPointF(0, 0), points * scale);
+            target.moveCenter(area.center());
+            painter.drawImage(target, image);
+        } else {
+            painter.drawImage(QRectF(area.topLeft(), points * devicePerPoint), image);
+        }
     }
     return painter.end();
 }

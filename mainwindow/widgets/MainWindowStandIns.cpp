@@ -62,10 +62,6 @@ void MWStandInsInstall()
     grid.Command = [](const QString& command, const QVariantList&) { return notAvailable(gridCommandName(command)); };
 
     MWReportHooks& report = MWReportServices();
-    report.Export = [](long mode, long) {
-        return notAvailable(mode == 1 ? QStringLiteral("Printing") : mode == 2 ? QStringLiteral("The report preview")
-                                                                                : QStringLiteral("The PDF export"));
-    };
     report.ExportCharts = [] { return notAvailable(QStringLiteral("Export\\Print Charts")); };
     report.ExportGRR = [] { return notAvailable(QStringLiteral("Export\\Print GRR")); };
 

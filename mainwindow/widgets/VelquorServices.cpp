@@ -4,13 +4,16 @@
 #include "DataMatrixServices.h"
 #include "ChartClipboard.h"
 #include "FormDesignServices.h"
+#include "GridDataSheet.h"
 #include "GridInfo.h"
+#include "FlexGridView.h"
 #include "ImportServices.h"
 #include "basImportStart.h"
 #include "MainCommandServices.h"
 #include "MainWindowStandIns.h"
 #include "ReportOutputHooks.h"
 #include "ReportServices.h"
+#include "ReportWindows.h"
 #include "STWindowServices.h"
 #include "Units.h"
 #include "VelquorDataFields.h"
@@ -102,6 +105,25 @@ void dataFieldServicesInstall()
     ea.DataFieldShortPath = &dataFieldShortPath;
 }
 
+// Report output: the export run, its settings and the preview for the chart dialogs and the main
+// window's report commands; printing through the viewer; the All Data grid as the report's grid.
+void reportOutputInstall()
+{
+    ReportOutputHooks& output = ReportOutputServices();
+    output.ExportAction = &RPExportActionShow;
+    output.ExportSettings = &RPExportSettingsShow;
+    output.DocumentPreview = &RPDocumentPreviewShow;
+    MWReportServices().Export = &RPMenuExport;
+    EAServiceHooks& ea = EAServices();
+    ea.DocPrint = &RPDocPrint;
+    ea.DataSheetSource = [](const QStringList& sampleIds, long rowSelection) {
+        frmVelquor* window = frmVelquorFind();
+        if (!window || !window->Grid(0))
+            return EADataSheetSource{};
+        return GridDataSheetSource(window->Grid(0)->Grid(), gGridInfo[gdAllData], sampleIds, rowSelection);
+    };
+}
+
 // The statistics dialogs' page-region lists and file-information names.
 void statisticsWindowsInstall()
 {
@@ -170,14 +192,9 @@ void notYetBuiltInstall()
         return control ? control->DataField() : QString();
     };
 
-    // Chart and gauge R&R dialogs: no sample editor or export window yet; an export run makes
-    // nothing and its settings dialog answers "cancelled".
+    // Chart and gauge R&R dialogs: no sample editor yet.
     STWindowHooks& statWindows = STWindowServices();
     statWindows.SampleInfoEdit = [] { return false; };
-    ReportOutputHooks& output = ReportOutputServices();
-    output.ExportAction = [](const ExportActionRequest&) { return ExportActionResult{}; };
-    output.ExportSettings = [](const ExportSettingsRequest&) { return ExportSettingsResult{}; };
-    output.DocumentPreview = [](const PreviewFileLists&) {};
 
     // XML and ".vdm" matrix files hold nothing this program can read.
     DIFileHooks& file = DIFileServices();
@@ -199,6 +216,7 @@ void VQPRServicesInstall()
     dataFieldServicesInstall();
     formDesignCanvasInstall();
     MWStandInsInstall();
+    reportOutputInstall();
     startupDialogsInstall();
     DIServices().FormClear = [] { VQ_CHCBClear(); };
 

@@ -1,7 +1,7 @@
 // The All Data grid in the real main window: the demo PC-DMIS reports imported through the
 // import command, every feature and axis with its attributes, values and statistics, the same
 // texts after the session is saved, cleared and opened again, and a picture of the grid.
-#include "../import/ImportTestSupport.h"
+#include "DemoReportsTest.h"
 #include "DialogTestHook.h"
 #include "FlexGridView.h"
 #include "GridColumns.h"
@@ -30,54 +30,7 @@ constexpr long kRedOrange = 546046; // RGB 254, 84, 8
 constexpr long kYellow = 5234175;   // RGB 255, 221, 79
 constexpr long kWhite = 16777215;
 
-class AllDataGridTest : public ProgramSandbox {
-protected:
-    frmVelquor* start()
-    {
-        makeLaterRun();
-        // The factory PC-DMIS template, so the demo reports read as they ship.
-        const QByteArray factory = vqtest::ReadFile(QString(VQ_SOURCE_DATA) + "/Data/Default/Templates/PC-DMIS.VQT");
-        if (factory.isEmpty() || !vqtest::WriteFile(inProg("Data/Templates/PC-DMIS.VQT"), factory))
-            return nullptr;
-        if (!VQPRInitialize())
-            return nullptr;
-        return qobject_cast<frmVelquor*>(mainWindow());
-    }
-    // The import command with the demo reports as the files picked.
-    bool importDemoReports(frmVelquor& window)
-    {
-        MWImportServices().BrowseAddFiles = [&window](bool, bool) {
-            DialogTestHook::Push([](QDialog& d) {
-                QElapsedTimer timer;
-                timer.start();
-                while (d.isVisible() && timer.elapsed() < 20000)
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            });
-            return MCFilesAddRemove(DemoPCDmisReports(), {}, &window);
-        };
-        return window.Commands().VQ_MNUImport(false, false);
-    }
-    static QStringList cellTexts(const vq::FlexGrid& g)
-    {
-        QStringList texts;
-        for (int r = 0; r < g.Rows(); ++r) {
-            QStringList row;
-            for (int c = 0; c < g.Cols(); ++c)
-                row << g.TextMatrix(r, c);
-            texts << row.join('\t');
-        }
-        return texts;
-    }
-    static long axisRow(const QString& featureID, const QString& axisID)
-    {
-        const GridInfo& info = gGridInfo[gdAllData];
-        for (std::size_t r = 0; r < info.tpRows.size(); ++r)
-            if (info.tpRows[r].enRowType == rkAxis && info.tpRows[r].strFeatureID == featureID &&
-                info.tpRows[r].strAxisID == axisID)
-                return static_cast<long>(r);
-        return -1;
-    }
-};
+class AllDataGridTest : public DemoReportsTest {};
 
 TEST_F(AllDataGridTest, ImportedReportsShowEveryAxisWithValuesAndStatisticsAndSurviveASession)
 {
