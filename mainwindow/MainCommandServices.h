@@ -40,7 +40,17 @@ MWReportHooks& MWReportServices();
 
 // The dialogs of the editing, settings and start-up subsystems.
 struct MWDialogHooks : vq::HookTable {
+    // Manual entry of new features; afterwards the grids are reloaded when it asked for that.
     vq::Hook<bool()> ManualEntry{*this, "ManualEntry"};
+    // Manual entry on one axis of the data matrix (edit mode); the caller reloads the grids when
+    // the grid-reload flag is set afterwards. False when the dialog could not be shown.
+    vq::Hook<bool(const QString& featureID, const QString& axisID)> AxisEdit{*this, "AxisEdit"};
+    // The editing dialogs of one feature or sample and the grid selection dialog; each returns
+    // the dialog's ActionReturnEvent (11 data changed, 3 OK, 4 cancelled).
+    vq::Hook<long(const QString& featureID, long featureNumber)> FeatureInfoEdit{*this, "FeatureInfoEdit"};
+    vq::Hook<long(const QString& sampleID)> SampleInfoEdit{*this, "SampleInfoEdit"};
+    vq::Hook<long(const QString& sampleID)> SampleMerge{*this, "SampleMerge"};
+    vq::Hook<long(long grid, long formType, long rowType)> Select{*this, "Select"};
     // Runs the PPAP wizard; true when it was accepted.
     vq::Hook<bool()> PPAPWizard{*this, "PPAPWizard"};
     // The settings dialog at its page (-2 the last one used, 0 the form designs).

@@ -8,68 +8,15 @@
 #include "RuntimeError.h"
 #include "SpecState.h"
 #include "basDataInterface.h"
-#include "basMisc.h"
 #include "clsDataMatrix.h"
+#include "frmDataLoad.h"
 #include "frmVelquor.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
-
-// The "Loading Data" dialog: the feature being filled, a bar and Cancel, which asks first
-// because a cancelled load leaves no data.
-class frmDataLoad : public QDialog {
-public:
-    explicit frmDataLoad(QWidget* owner) : QDialog(owner)
-    {
-        setObjectName(QStringLiteral("frmDataLoad"));
-        setWindowTitle(QStringLiteral("Loading Data"));
-        setModal(true);
-        auto* layout = new QVBoxLayout(this);
-        m_message = new QLabel(this);
-        m_bar = new QProgressBar(this);
-        m_bar->setTextVisible(false);
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-        cancel->setObjectName(QStringLiteral("cmdCancel"));
-        layout->addWidget(m_message);
-        layout->addWidget(m_bar);
-        layout->addWidget(cancel, 0, Qt::AlignRight);
-        connect(cancel, &QPushButton::clicked, this, [this] {
-            if (MCMsgBox(QStringLiteral("Cancel Import"),
-                         QStringLiteral("Cancelling now will clear all data.\r\n\r\nDo you wish to cancel?"),
-                         mbYesNo | mbQuestion, this) == 6)
-                m_cancel = true;
-        });
-        resize(360, 110);
-    }
-    GridFillProgress Progress()
-    {
-        GridFillProgress p;
-        p.start = [this](long maximum) {
-            m_bar->setRange(0, static_cast<int>(std::max(0L, maximum)));
-            m_bar->setValue(0);
-        };
-        p.step = [this](long value, const QString& message) {
-            m_bar->setValue(static_cast<int>(value));
-            m_message->setText(message);
-            QCoreApplication::processEvents();
-            return m_cancel;
-        };
-        return p;
-    }
-
-private:
-    QLabel* m_message = nullptr;
-    QProgressBar* m_bar = nullptr;
-    bool m_cancel = false;
-};
 
 struct CursorMemory {
     int col = 0, row = 0, top = 0, left = 0;
@@ -134,11 +81,21 @@ bool VQ_FGDataLoad(frmVelquor& window, bool clear, bool keepCell)
             loaded = true;
             return;
         }
-        auto dialog = std::make_unique<frmDataLoad>(&window);
-        dialog->show();
-        const GridFillProgress progress = dialog->Progress();
-        const bool finished = buildGrids(window, keepCell, &progress);
-        dialog->close();
+        frmDataLoad dialog(&window);
+        dialog.setKeepCellPos(keepCell);
+        bool finished = false;
+        dialog.setLoad([&](frmDataLoad& d) {
+            GridFillProgress progress;
+            progress.start = [&d](long maximum) { d.setSBMax(maximum); };
+            progress.step = [&d](long value, const QString& message) {
+                d.setSBValue(value);
+                d.setMsg(message);
+                return d.CancelRequested();
+            };
+            finished = buildGrids(window, d.KeepCellPos(), &progress);
+            return finished;
+        });
+        dialog.ShowModal();
         if (!finished) {
             // A cancelled load leaves an empty matrix and empty grids.
             DIMXClear(false);

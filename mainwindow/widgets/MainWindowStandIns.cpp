@@ -67,5 +67,22 @@ void MWStandInsInstall()
 
     MWDialogHooks& dialogs = MWDialogServices();
     dialogs.ManualEntry = [] { return notAvailable(QStringLiteral("Manual Entry")); };
+    dialogs.AxisEdit = [](const QString&, const QString&) { return notAvailable(QStringLiteral("Edit Axis in Manual Entry")); };
+    dialogs.FeatureInfoEdit = [](const QString&, long) {
+        notAvailable(QStringLiteral("Edit Feature Information"));
+        return long(arCancel);
+    };
+    dialogs.SampleInfoEdit = [](const QString&) {
+        notAvailable(QStringLiteral("Edit File Information"));
+        return long(arCancel);
+    };
+    dialogs.SampleMerge = [](const QString&) {
+        notAvailable(QStringLiteral("Merge File"));
+        return long(arCancel);
+    };
+    dialogs.Select = [](long, long, long) {
+        notAvailable(QStringLiteral("The selection"));
+        return long(arCancel);
+    };
     dialogs.PPAPWizard = [] { return notAvailable(QStringLiteral("The PPAP Wizard")); };
 }

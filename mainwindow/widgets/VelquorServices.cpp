@@ -33,6 +33,8 @@
 #include "clsUtilix.h"
 #include "basMisc.h"
 #include "frmAbout.h"
+#include "frmFeatureInfoEdit.h"
+#include "frmManualEntry.h"
 #include "frmObjectBrowser.h"
 #include "frmSettings.h"
 #include "frmStartupWizard.h"
@@ -158,6 +160,45 @@ void startupDialogsInstall()
     };
 }
 
+// The editing dialogs of the data matrix, owned by the main window (manual entry of new
+// features has no owner, so the grids stay usable beside it).
+void editingDialogsInstall()
+{
+    MWDialogHooks& dialogs = MWDialogServices();
+    dialogs.ManualEntry = [] {
+        ProgramState& ps = gProgramState();
+        if (ps.Closing)
+            return false;
+        {
+            frmManualEntry dialog;
+            dialog.setFormType(1);
+            dialog.ShowModal();
+        }
+        if (ps.Closing)
+            return true;
+        if (ps.GridReloadRequested) {
+            DIDTMUpdateExists();
+            MWGridServices().DataLoad(false, true);
+            ps.GridReloadRequested = false;
+        }
+        return true;
+    };
+    dialogs.AxisEdit = [](const QString& featureID, const QString& axisID) {
+        frmManualEntry dialog(frmVelquorFind());
+        dialog.setFormType(2);
+        dialog.setFeatID(featureID);
+        dialog.setAxisID(axisID);
+        dialog.ShowModal();
+        return true;
+    };
+    dialogs.FeatureInfoEdit = [](const QString& featureID, long featureNumber) {
+        frmFeatureInfoEdit dialog(frmVelquorFind());
+        dialog.setFeatureID(featureID);
+        dialog.setFeatureNumber(featureNumber);
+        return dialog.ShowModal();
+    };
+}
+
 // What the report pages, the main window's data-bound state and the import readers would
 // answer once they are built; until then the program does without them.
 void notYetBuiltInstall()
@@ -218,6 +259,7 @@ void VQPRServicesInstall()
     MWStandInsInstall();
     reportOutputInstall();
     startupDialogsInstall();
+    editingDialogsInstall();
     DIServices().FormClear = [] { VQ_CHCBClear(); };
 
     // Windows: the message box, the other windows' unload, the session file's dialogs.

@@ -586,8 +586,55 @@ template <void (*Draw)(QPainter&)> void currentFile(QPainter& p)
     tick(p, QRectF(3, 19, 11, 9), kGreen, 3.2);
 }
 
+// Row states of the editing lists: a green tick (in tolerance, matched), a red cross (reject,
+// mismatched), a grey dot (not assigned); the tree buttons' plus and minus boxes, the
+// clearing eraser and the "show in list" arrow, and the item-number selection.
+void okMark(QPainter& p) { tick(p, QRectF(5, 8, 22, 17), kGreen, 5); }
+void rejectMark(QPainter& p) { cross(p, QRectF(7, 7, 18, 18), kRed, 5); }
+void noneMark(QPainter& p) { disc(p, QPointF(16, 16), 7, QColor(0xC0, 0xC0, 0xC0)); }
+void treeBox(QPainter& p, bool plus)
+{
+    p.setPen(pen(kInk, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5, 5, 22, 22));
+    p.drawLine(QPointF(10, 16), QPointF(22, 16));
+    if (plus)
+        p.drawLine(QPointF(16, 10), QPointF(16, 22));
+}
+void expandBox(QPainter& p) { treeBox(p, true); }
+void collapseBox(QPainter& p) { treeBox(p, false); }
+void assignmentsClear(QPainter& p)
+{
+    textLines(p, QRectF(3, 5, 18, 18), 3, kInk);
+    cross(p, QRectF(17, 15, 12, 12), kRed, 4);
+}
+void showInList(QPainter& p)
+{
+    textLines(p, QRectF(12, 5, 17, 22), 4, kInk);
+    p.setPen(pen(kBlue, 4));
+    p.drawLine(QPointF(2, 16), QPointF(10, 16));
+    p.drawLine(QPointF(6, 11), QPointF(10, 16));
+    p.drawLine(QPointF(6, 21), QPointF(10, 16));
+}
+void itemSelect(QPainter& p)
+{
+    disc(p, QPointF(16, 16), 12, kBlue);
+    glyph(p, QRectF(11, 9, 10, 14), QStringLiteral("#"), Qt::white);
+}
+
 // The one table of the program's pictures. The "_DB" (disabled) forms need no row of their own.
 const Picture kPictures[] = {
+    // editing lists and trees
+    {"OK_S", 16, okMark},
+    {"Reject_S", 16, rejectMark},
+    {"BPItemMatched_S", 16, okMark},
+    {"BPItemMismatched_S", 16, rejectMark},
+    {"BPItemNone_S", 16, noneMark},
+    {"Expand_S", 16, expandBox},
+    {"Collapse_S", 16, collapseBox},
+    {"AssignmentsClear_S", 16, assignmentsClear},
+    {"ShowInList_S", 16, showInList},
+    {"ItemSelect_S", 16, itemSelect},
     // message boxes and help
     {"Information_M", 32, information},
     {"Question_M", 32, question},

@@ -1,0 +1,99 @@
+#pragma once
+// The editing dialogs' tests: the window-test set-up (message box, strict test hook) with the
+// declared settings, fresh matrices and the main window's number formats.
+
+#include "../corewidgets/DialogTestHelpers.h"
+#include "../corewidgets/WidgetTestSupport.h"
+
+#include "DataMatrixGlobals.h"
+#include "basDataInterface.h"
+#include "basSettings.h"
+#include "clsActual.h"
+#include "clsAxis.h"
+#include "clsDataMatrix.h"
+#include "clsFeature.h"
+#include "clsSample.h"
+
+#include <QStringList>
+
+// The identifiers of an enumeration (empty for Empty).
+inline QStringList Ids(const vq::Variant& v)
+{
+    QStringList out;
+    if (v.IsArray())
+        for (const vq::Variant& x : v.Array().Data())
+            out << x.ToString();
+    return out;
+}
+
+class EditingDialogTest : public WidgetTest {
+protected:
+    void SetUp() override
+    {
+        WidgetTest::SetUp();
+        INISettingsDeclare();
+        // Every settings kind at its declared defaults, as a first run has them.
+        const char* extensions[] = {"VQF", "VQP", "VQT"};
+        for (std::size_t k = 0; k < 3; ++k) {
+            gProgramState().SettingsFolder[k] = folder;
+            gProgramState().SettingsName[k] = "Default";
+            gProgramState().SettingsExtension[k] = extensions[k];
+        }
+        gProgramState().MainSettingsFolder = folder;
+        for (long kind = 0; kind <= 3; ++kind)
+            INISettingsLoad(kind, true);
+        DIMXClear(false);
+        DISXClear(false);
+        ProgramState& ps = gProgramState();
+        ps.DecimalFormat = "0.000";
+        ps.MEDecimalFormat = "0.00";
+        ps.StatDecimalFormat = "0.000";
+        ps.DecimalPlacesFormat = true;
+    }
+    void TearDown() override
+    {
+        DIMXClear(false);
+        DISXClear(false);
+        WidgetTest::TearDown();
+    }
+    QStringList samples(int n)
+    {
+        QStringList ids;
+        for (int i = 1; i <= n; ++i) {
+            const QString id = DISMIDGetNext(false);
+            auto sample = std::make_shared<clsSample>();
+            sample->setReportInfo(1, QStringLiteral("S%1").arg(i));
+            gDataMatrix->SampleAdd(sample, id);
+            ids << id;
+        }
+        gProgramState().DataExists = n > 0;
+        return ids;
+    }
+    // A feature with one axis per name and a value per sample.
+    std::shared_ptr<clsFeature> feature(const QString& name, const QString& characteristic, const QStringList& axes,
+                                        const QStringList& sampleIDs, const QString& value = "1.5")
+    {
+        auto f = std::make_shared<clsFeature>();
+        f->setFeatureInfo(0, name.toUpper() + QString::number(gDataMatrix->FeatureCount()));
+        f->setFeatureInfo(1, 1);
+        f->setFeatureInfo(2, name);
+        f->setFeatureInfo(11, characteristic);
+        for (const QString& a : axes) {
+            auto axis = std::make_shared<clsAxis>();
+            axis->setAxisInfo(2, a);
+            for (const QString& id : sampleIDs) {
+                auto actual = std::make_shared<clsActual>();
+                actual->setActualInfo(0, value);
+                axis->ActualAdd(actual, id, false);
+            }
+            f->AxisAdd(axis, f->AxisIDGetNext());
+        }
+        bool select = false;
+        gDataMatrix->FeatureAdd(f, false, true, false, select);
+        return f;
+    }
+    template <class Dialog, class F>
+    static DialogTestHook::Answer Inspect(F&& look) { return dlgtest::Inspect<Dialog>(std::forward<F>(look)); }
+    template <class T>
+    static T* child(QWidget& parent, const QString& name) { return dlgtest::child<T>(parent, name); }
+};
