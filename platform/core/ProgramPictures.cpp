@@ -589,9 +589,13 @@ template <void (*Draw)(QPainter&)> void currentFile(QPainter& p)
 // Row states of the editing lists: a green tick (in tolerance, matched), a red cross (reject,
 // mismatched), a grey dot (not assigned); the tree buttons' plus and minus boxes, the
 // clearing eraser and the "show in list" arrow, and the item-number selection.
-void okMark(QPainter& p) { tick(p, QRectF(5, 8, 22, 17), kGreen, 5); }
-void rejectMark(QPainter& p) { cross(p, QRectF(7, 7, 18, 18), kRed, 5); }
-void noneMark(QPainter& p) { disc(p, QPointF(16, 16), 7, QColor(0xC0, 0xC0, 0xC0)); }
+void okMark(QPainter& p)
+{
+    disc(p, QPointF(16, 16), 13, kGreen);
+    tick(p, QRectF(9, 10, 14, 11), Qt::white, 4);
+}
+void rejectMark(QPainter& p) { roundCross(kRed)(p); }
+void noneMark(QPainter& p) { disc(p, QPointF(16, 16), 11, QColor(0xC0, 0xC0, 0xC0)); }
 void treeBox(QPainter& p, bool plus)
 {
     p.setPen(pen(kInk, 2));
@@ -605,16 +609,19 @@ void expandBox(QPainter& p) { treeBox(p, true); }
 void collapseBox(QPainter& p) { treeBox(p, false); }
 void assignmentsClear(QPainter& p)
 {
-    textLines(p, QRectF(3, 5, 18, 18), 3, kInk);
-    cross(p, QRectF(17, 15, 12, 12), kRed, 4);
+    page(p, QRectF(3, 3, 20, 24), Qt::white);
+    textLines(p, QRectF(6, 8, 14, 14), 3, kInk);
+    disc(p, QPointF(23, 22), 8, kRed);
+    cross(p, QRectF(19.5, 18.5, 7, 7), Qt::white, 2.5);
 }
 void showInList(QPainter& p)
 {
-    textLines(p, QRectF(12, 5, 17, 22), 4, kInk);
-    p.setPen(pen(kBlue, 4));
-    p.drawLine(QPointF(2, 16), QPointF(10, 16));
-    p.drawLine(QPointF(6, 11), QPointF(10, 16));
-    p.drawLine(QPointF(6, 21), QPointF(10, 16));
+    page(p, QRectF(11, 3, 19, 26), Qt::white);
+    textLines(p, QRectF(14, 8, 13, 16), 4, kInk);
+    p.setPen(pen(kBlue, 5));
+    p.drawLine(QPointF(2, 16), QPointF(11, 16));
+    p.drawLine(QPointF(6, 10), QPointF(11, 16));
+    p.drawLine(QPointF(6, 22), QPointF(11, 16));
 }
 void itemSelect(QPainter& p)
 {

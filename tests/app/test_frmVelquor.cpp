@@ -231,15 +231,20 @@ TEST_F(MainWindowTest, CommandsOfSubsystemsNotYetBuiltSaySoAndNothingRunsWhileCl
     frmVelquor* window = start();
     ASSERT_NE(window, nullptr);
     DialogTestHook::Push(DialogTestHook::Click("cmdAction(0)"));
-    window->MenuItem(5, 0)->trigger(); // Manual Entry
+    window->Commands().MenuClick(5, 2); // Select All Data Columns
     ASSERT_EQ(DialogTestHook::ShownDialogs().size(), 1u);
     EXPECT_EQ(DialogTestHook::ShownDialogs()[0].title, "Not Available");
-    EXPECT_EQ(DialogTestHook::ShownDialogs()[0].text, "Manual Entry is not available in this version.");
+    EXPECT_EQ(DialogTestHook::ShownDialogs()[0].text, "The selection is not available in this version.");
+    // Manual entry is built: its dialog opens.
+    DialogTestHook::Push(DialogTestHook::Close());
+    window->MenuItem(5, 0)->trigger();
+    ASSERT_EQ(DialogTestHook::ShownDialogs().size(), 2u);
+    EXPECT_EQ(DialogTestHook::ShownDialogs()[1].title, "Manual Entry");
 
     gProgramState().Closing = true;
     EXPECT_FALSE(window->Commands().MenuClick(5, 0));
     EXPECT_FALSE(window->Commands().VQ_TBAction("ManualEntry"));
-    EXPECT_EQ(DialogTestHook::ShownDialogs().size(), 1u);
+    EXPECT_EQ(DialogTestHook::ShownDialogs().size(), 2u);
     gProgramState().Closing = false;
 }
 
