@@ -121,6 +121,14 @@ bool MCFileValidName(const QString& name, bool quiet)
     });
 }
 
+QString MCFileNameFree(const QString& folder, const QString& base, const QString& extension)
+{
+    QString candidate = QDir(folder).filePath(base + extension);
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension));
+    return candidate;
+}
+
 bool MCFolderClean(const QString& folder)
 {
     return TrapQuiet70(QStringLiteral("basMisc: MCFolderClean"), [&] {

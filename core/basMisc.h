@@ -110,6 +110,9 @@ bool MCFileAction(long action, const QString& source, const QString& target = QS
                   bool shortName = false);
 // True for a valid file name whose name part is not empty; otherwise, unless quiet, a box says why.
 bool MCFileValidName(const QString& name, bool quiet = false);
+// A path in the folder that nothing has yet: base + extension, else "base (2)" + extension,
+// "base (3)" ... (the extension with its dot, or empty), so that a new file replaces nothing.
+QString MCFileNameFree(const QString& folder, const QString& base, const QString& extension);
 // Deletes every file of the folder (true also when it is missing); silent false on error 70.
 bool MCFolderClean(const QString& folder);
 // Creates the folder when missing and writes the text (8-bit) to the file, replacing it.

@@ -1,5 +1,6 @@
 #include "clsTabrosk.h"
 
+#include "basMisc.h"
 #include "RuntimeError.h"
 #include "TextCodec1252.h"
 #include "Variant.h"
@@ -226,15 +227,6 @@ QString csvCell(const QString& cell)
     return QLatin1Char('"') + QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// A free name for the text file: "name.txt", else "name (2).txt", ...
-QString freeName(const QString& folder, const QString& base, const QString& extension)
-{
-    QString candidate = QDir(folder).filePath(base + extension);
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension));
-    return candidate;
-}
-
 } // namespace
 
 bool clsTabrosk::IsWorkbook(const QString& path)
@@ -292,7 +284,7 @@ bool clsTabrosk::FilesAddTabrosk(QString& folder, long& format, QStringList& lis
             }
             std::vector<QStringList> rows;
             const QFileInfo info(entry);
-            const QString target = freeName(folder.isEmpty() ? info.absolutePath() : folder, info.completeBaseName(), extension);
+            const QString target = MCFileNameFree(folder.isEmpty() ? info.absolutePath() : folder, info.completeBaseName(), extension);
             // UTF-8 with its mark: a workbook's text may hold any character.
             if (!WorkbookRead(entry, rows) ||
                 !vq::WriteFileReplacing(target, vq::EncodeTextFile(RowsWrite(rows, format), vq::TextEncoding::Utf8Bom))) {

@@ -9,6 +9,8 @@
 #include "basMiscWindows.h"
 #include "basSettings.h"
 #include "basShellList.h"
+#include "OBFileVerbs.h"
+#include "clsMouseStyle.h"
 #include "clsDataMatrix.h"
 #include "clsSample.h"
 #include "basVelquor.h"
@@ -17,6 +19,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -47,25 +52,15 @@ QString label(const char* name) { return QStringLiteral("frmObjectBrowser: ") + 
 struct ToolButton {
     const char* key;
     const char* tip;
-    QStyle::StandardPixmap fallback;
+    bool hasDisabledPicture;
 };
 
 const std::array<ToolButton, 15> kButtons = {{
-    {"Refresh", "Refresh", QStyle::SP_BrowserReload},
-    {"UpOneLevel", "Up One Level", QStyle::SP_FileDialogToParent},
-    {"History", "History", QStyle::SP_FileDialogBack},
-    {"Cut", "Cut", QStyle::SP_DialogDiscardButton},
-    {"Copy", "Copy", QStyle::SP_FileIcon},
-    {"Paste", "Paste", QStyle::SP_DialogApplyButton},
-    {"Delete", "Delete", QStyle::SP_TrashIcon},
-    {"NewFolder", "New Folder", QStyle::SP_FileDialogNewFolder},
-    {"Rename", "Rename", QStyle::SP_FileDialogInfoView},
-    {"SelectAll", "Select All", QStyle::SP_DialogYesButton},
-    {"DeselectAll", "Deselect All", QStyle::SP_DialogNoButton},
-    {"Views", "Views", QStyle::SP_FileDialogDetailedView},
-    {"EditMode", "Edit Sample List", QStyle::SP_FileDialogContentsView},
-    {"AddFiles", "Add Files", QStyle::SP_ArrowDown},
-    {"ContentsIndex", "Help", QStyle::SP_DialogHelpButton},
+    {"Refresh", "Refresh", true},        {"UpOneLevel", "Up One Level", true}, {"History", "History", true},
+    {"Cut", "Cut", true},                {"Copy", "Copy", true},               {"Paste", "Paste", true},
+    {"Delete", "Delete", false},         {"NewFolder", "New Folder", true},    {"Rename", "Rename", true},
+    {"SelectAll", "Select All", true},   {"DeselectAll", "Deselect All", true}, {"Views", "Views", true},
+    {"EditMode", "Edit Sample List", false}, {"AddFiles", "Add Files", true},  {"ContentsIndex", "Help", false},
 }};
 
 const std::array<const char*, 5> kViewNames = {"Large Icons", "Small Icons", "List", "Details", "Thumbnails"};
@@ -75,10 +70,25 @@ QString countText(long n, const char* noun) { return QString::number(n) + QLatin
 
 QString sizeText(qint64 bytes) { return Utilix().FormatFileSizes(static_cast<double>(bytes)); }
 
+QAction* findAction(QToolBar* bar, const QString& key) { return bar->findChild<QAction*>(key); }
+
 int twipsX(double twips) { return qRound(vq::TwipsToPixelsX(twips)); }
 double pixelsToTwips(int pixels) { return vq::PixelsToTwipsX(pixels); }
 
 } // namespace
+
+// The file list's model: a new name is first offered to the window, which may refuse it.
+class BrowserFileModel : public QFileSystemModel {
+public:
+    using QFileSystemModel::QFileSystemModel;
+    std::function<bool(const QModelIndex&, const QString&)> RenameAllowed;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override
+    {
+        if (role == Qt::EditRole && index.column() == 0 && RenameAllowed && !RenameAllowed(index, value.toString()))
+            return false;
+        return QFileSystemModel::setData(index, value, role);
+    }
+};
 
 // The file list as the shell list procedures see it: the rows of the shown folder.
 class ViewShellList : public ShellList {
@@ -141,7 +151,10 @@ frmObjectBrowser::frmObjectBrowser(QWidget* owner)
     m_folderModel = new QFileSystemModel(this);
     m_folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_folderModel->setRootPath(QString());
-    m_fileModel = new QFileSystemModel(this);
+    m_folderModel->setReadOnly(false);
+    auto* fileModel = new BrowserFileModel(this);
+    fileModel->RenameAllowed = [this](const QModelIndex& index, const QString& name) { return OB_RenameCheck(index, name); };
+    m_fileModel = fileModel;
     m_fileModel->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
     m_fileModel->setReadOnly(false);
 
@@ -226,6 +239,8 @@ frmObjectBrowser::frmObjectBrowser(QWidget* owner)
     connect(m_shlFolders->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
         const QString path = m_folderModel->filePath(index);
         if (!path.isEmpty() && m_shlFiles->rootIndex() != m_fileModel->index(path)) {
+            if (!OB_DriveCheck(path))
+                return;
             m_shlFiles->selectionModel()->clear();
             const QModelIndex root = m_fileModel->setRootPath(path);
             m_shlFiles->setRootIndex(root);
@@ -258,6 +273,57 @@ frmObjectBrowser::frmObjectBrowser(QWidget* owner)
     connect(m_fileModel, &QFileSystemModel::fileRenamed, this, [this](const QString&, const QString&, const QString& name) {
         m_panels[0]->setText(name);
     });
+    // Paste follows what the desktop's clipboard holds.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (isVisible())
+            toolbarUpdate();
+    });
+    for (QWidget* control : {static_cast<QWidget*>(m_shlDrives), static_cast<QWidget*>(m_shlFolders),
+                             static_cast<QWidget*>(m_shlFiles), static_cast<QWidget*>(m_shlFilesIcons)})
+        control->installEventFilter(this);
+}
+
+bool frmObjectBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // The file commands act on the control that had the focus last.
+        m_focusTag = watched == m_shlFolders ? QStringLiteral("shlFolders")
+                     : watched == m_shlDrives ? QStringLiteral("shlDrives")
+                                              : QStringLiteral("shlFiles");
+        m_listFocusLast = m_focusTag == QLatin1String("shlFiles");
+        buttonStatus();
+    } else if (event->type() == QEvent::FocusOut && isVisible()) {
+        toolbarUpdate();
+    }
+    return DialogProtocol::eventFilter(watched, event);
+}
+
+bool frmObjectBrowser::OB_DriveCheck(const QString& folder)
+{
+    bool pass = true;
+    vq::TrapOk(label("OB_DriveCheck"), [&] {
+        clsMouseStyle mouse;
+        mouse.setStyle(vbHourglass);
+        MCshlListDeselectAll(*m_shellList, 0);
+        clsUtilix& utx = Utilix();
+        const QString drive = utx.DrvGetName(folder);
+        pass = drive.isEmpty() || (utx.DrvExists(drive, true) && utx.DrvIsReady(drive, true));
+        if (!pass) // back to the list of the computer's volumes
+            OB_FolderShow(QDir::rootPath());
+    });
+    return pass;
+}
+
+bool frmObjectBrowser::OB_RenameCheck(const QModelIndex& index, const QString& name)
+{
+    const QString old = m_fileModel->fileName(index);
+    if (name.compare(old, Qt::CaseInsensitive) == 0 || !MCshlItemNameExists(*m_shellList, name))
+        return true;
+    // After the edit has ended, so the box does not open inside the list's editor.
+    QTimer::singleShot(0, this, [this] {
+        MCMsgBox(QStringLiteral("Name Exists"), QStringLiteral("New name already exists."), mbCritical, this, true);
+    });
+    return false;
 }
 
 frmObjectBrowser::~frmObjectBrowser() = default;
@@ -274,14 +340,37 @@ void frmObjectBrowser::setFolder(const QString& folder)
     m_folderGiven = !folder.isEmpty();
 }
 
-void frmObjectBrowser::buildToolbar()
+void frmObjectBrowser::picturesLoad()
 {
+    MCImageListLoad(m_imlIcons, QStringLiteral("EditFileList_S"));
+    MCImageListLoad(m_imlIcons, QStringLiteral("Import_S"));
+    MCImageListLoad(m_imlIcons, QStringLiteral("ContentsIndex_S"));
     for (const ToolButton& b : kButtons) {
         const QString key = QString::fromLatin1(b.key);
-        QPixmap picture = vq::ProgramPicture(key == "EditMode" ? QStringLiteral("EditFileList_S") : key + "_S");
-        QIcon icon = picture.isNull() ? style()->standardIcon(b.fallback) : QIcon(picture);
-        QAction* action = m_tlbToolBar->addAction(icon, QString::fromLatin1(b.tip));
+        if (key == "EditMode" || key == "ContentsIndex")
+            continue;
+        MCImageListLoad(m_imlIcons, key + "_S");
+        MCImageListLoad(m_imlIcons, key + "_S_DB");
+    }
+}
+
+// The button's picture, and its grey form while it is disabled when it has one.
+void frmObjectBrowser::buttonPictureSet(const QString& key, const QString& picture, bool hasDisabled)
+{
+    QIcon icon(m_imlIcons.Item(picture));
+    if (hasDisabled && m_imlIcons.Exists(picture + "_DB"))
+        icon.addPixmap(m_imlIcons.Item(picture + "_DB"), QIcon::Disabled);
+    findAction(m_tlbToolBar, key)->setIcon(icon);
+}
+
+void frmObjectBrowser::buildToolbar()
+{
+    picturesLoad();
+    for (const ToolButton& b : kButtons) {
+        const QString key = QString::fromLatin1(b.key);
+        QAction* action = m_tlbToolBar->addAction(QString::fromLatin1(b.tip));
         action->setObjectName(key);
+        buttonPictureSet(key, key == "EditMode" ? QStringLiteral("EditFileList_S") : key + "_S", b.hasDisabledPicture);
         if (key == "AddFiles") {
             QAction* divider = m_tlbToolBar->insertSeparator(action);
             divider->setObjectName(QStringLiteral("AddFilesDivider"));
@@ -300,8 +389,6 @@ void frmObjectBrowser::buildToolbar()
         connect(a, &QAction::triggered, this, [this, s] { OB_TBEvent(QStringLiteral("Views"), QString::fromLatin1(kViewKeys[s])); });
     }
 }
-
-QAction* findAction(QToolBar* bar, const QString& key) { return bar->findChild<QAction*>(key); }
 
 bool frmObjectBrowser::FormLoad()
 {
@@ -507,6 +594,7 @@ void frmObjectBrowser::editViewSet(bool on)
             setWindowTitle(QStringLiteral("Edit Files"));
         findAction(m_tlbToolBar, "Delete")->setToolTip(QStringLiteral("Remove"));
         findAction(m_tlbToolBar, "EditMode")->setToolTip(QStringLiteral("Import Files"));
+        buttonPictureSet(QStringLiteral("EditMode"), QStringLiteral("Import_S"), false);
     } else {
         host->setCurrentWidget(m_vqSeperator);
         m_shlDrives->show();
@@ -514,6 +602,7 @@ void frmObjectBrowser::editViewSet(bool on)
             setWindowTitle(QStringLiteral("Import Files"));
         findAction(m_tlbToolBar, "Delete")->setToolTip(QStringLiteral("Delete"));
         findAction(m_tlbToolBar, "EditMode")->setToolTip(QStringLiteral("Edit Sample List"));
+        buttonPictureSet(QStringLiteral("EditMode"), QStringLiteral("EditFileList_S"), false);
     }
     selectionChange(false);
     buttonStatus();
@@ -545,6 +634,7 @@ bool frmObjectBrowser::OB_ItemsSelect(const QStringList& names)
         for (const QString& n : names)
             MCshlItemSelect(*m_shellList, n, true);
         m_listFocusLast = true;
+        m_focusTag = QStringLiteral("shlFiles");
     });
 }
 
@@ -571,15 +661,19 @@ void frmObjectBrowser::toolbarUpdate()
         const bool folder = QFileInfo(currentFolder()).isDir();
         const long selected = MCshlListSelectedCount(*m_shellList, 0);
         const bool files = !selectedFiles().isEmpty();
+        // The tree's folder may be cut, copied, deleted or renamed unless it is a volume's root.
+        const bool tree = m_focusTag == QLatin1String("shlFolders");
+        const bool treeFolder = folder && !QDir(currentFolder()).isRoot();
         set("Refresh", true);
         set("Views", true);
-        set("UpOneLevel", folder && !QDir(currentFolder()).isRoot());
+        set("UpOneLevel", treeFolder);
         set("History", !m_history[0].isEmpty());
-        set("Cut", selected > 0);
-        set("Copy", selected > 0);
-        set("Delete", selected > 0);
-        set("Rename", selected == 1);
-        set("Paste", false);
+        set("Cut", tree ? treeFolder : selected > 0);
+        set("Copy", tree ? treeFolder : selected > 0);
+        set("Delete", tree ? treeFolder : selected > 0);
+        set("Rename", tree ? treeFolder : selected == 1);
+        set("Paste", m_focusTag != QLatin1String("shlDrives") && folder
+                         && !OB_ClipboardFiles(QGuiApplication::clipboard()->mimeData()).isEmpty());
         set("NewFolder", folder);
         set("AddFiles", files);
     }
@@ -689,8 +783,12 @@ bool frmObjectBrowser::OB_TBEvent(const QString& key, const QString& menuKey)
             return;
         }
         if (key == "Refresh") {
+            // Rooted anew, the list reads its folder again; the tree keeps its place.
             const QString folder = currentFolder();
             m_fileModel->setRootPath(QString());
+            const QModelIndex root = m_fileModel->setRootPath(folder);
+            m_shlFiles->setRootIndex(root);
+            m_shlFilesIcons->setRootIndex(root);
             OB_FolderShow(folder);
         } else if (key == "UpOneLevel") {
             QDir up(currentFolder());
@@ -703,12 +801,8 @@ bool frmObjectBrowser::OB_TBEvent(const QString& key, const QString& menuKey)
             } else if (!menuKey.isEmpty()) {
                 OB_FolderShow(menuKey);
             }
-        } else if (key == "Delete") {
-            // Removed files go to the desktop trash, so a slip can be undone.
-            for (const QString& p : MCshlListSelected(*m_shellList, 3, 0))
-                if (!QFile::moveToTrash(p))
-                    MCMsgBox(QStringLiteral("Delete"), QStringLiteral("\"%1\" could not be moved to the trash.").arg(p),
-                             mbExclamation, this);
+        } else if (key == "Cut" || key == "Copy" || key == "Paste" || key == "Delete") {
+            clipboardVerb(key);
         } else if (key == "NewFolder") {
             m_shlFiles->selectionModel()->clear();
             QString name = QStringLiteral("New Folder");
@@ -718,10 +812,14 @@ bool frmObjectBrowser::OB_TBEvent(const QString& key, const QString& menuKey)
             if (created.isValid())
                 m_shlFiles->selectionModel()->select(created, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         } else if (key == "Rename") {
-            QAbstractItemView* view = static_cast<QAbstractItemView*>(m_fileViews->currentWidget());
-            const QModelIndexList rows = m_shlFiles->selectionModel()->selectedRows();
-            if (rows.size() == 1)
-                view->edit(rows.constFirst());
+            if (m_focusTag == QLatin1String("shlFolders")) {
+                m_shlFolders->edit(m_shlFolders->currentIndex());
+            } else {
+                QAbstractItemView* view = static_cast<QAbstractItemView*>(m_fileViews->currentWidget());
+                const QModelIndexList rows = m_shlFiles->selectionModel()->selectedRows();
+                if (rows.size() == 1)
+                    view->edit(rows.constFirst());
+            }
         } else if (key == "SelectAll") {
             if (MCshlListSelectedCount(*m_shellList, 0) == m_shellList->count()) {
                 MCshlListDeselectAll(*m_shellList, 0);
@@ -741,6 +839,47 @@ bool frmObjectBrowser::OB_TBEvent(const QString& key, const QString& menuKey)
         }
         selectionChange(false);
     });
+}
+
+// What a file command acts on: the tree's folder when the tree had the focus last, else the
+// list's selection.
+QStringList frmObjectBrowser::verbTargets() const
+{
+    if (m_focusTag == QLatin1String("shlFolders"))
+        return QDir(currentFolder()).isRoot() ? QStringList() : QStringList{currentFolder()};
+    return MCshlListSelected(*m_shellList, 3, 0);
+}
+
+void frmObjectBrowser::clipboardVerb(const QString& verb)
+{
+    const bool tree = m_focusTag == QLatin1String("shlFolders");
+    if (verb == "Paste") {
+        bool cut = false;
+        const QStringList files = OB_ClipboardFiles(QGuiApplication::clipboard()->mimeData(), &cut);
+        QStringList failed;
+        OB_FilesPaste(files, currentFolder(), cut, &failed);
+        if (cut) // what was cut now lives here, so a second paste finds nothing to move
+            QGuiApplication::clipboard()->clear();
+        if (!failed.isEmpty())
+            MCMsgBox(QStringLiteral("Paste"), QStringLiteral("These could not be pasted:\r\n") + failed.join(QStringLiteral("\r\n")),
+                     mbExclamation, this);
+        return;
+    }
+    const QStringList targets = verbTargets();
+    if (targets.isEmpty())
+        return;
+    if (verb == "Cut" || verb == "Copy") {
+        QGuiApplication::clipboard()->setMimeData(OB_ClipboardFilesMake(targets, verb == "Cut").release());
+        return;
+    }
+    // Deleted files and folders go to the desktop trash, so a slip can be undone.
+    const QString parent = QFileInfo(currentFolder()).absolutePath();
+    for (const QString& p : targets)
+        if (!QFile::moveToTrash(p))
+            MCMsgBox(QStringLiteral("Delete"), QStringLiteral("\"%1\" could not be moved to the trash.").arg(p),
+                     mbExclamation, this);
+    if (tree && !QFileInfo::exists(currentFolder()))
+        OB_FolderShow(parent);
 }
 
 bool frmObjectBrowser::OB_PerformAction(int index)

@@ -10,6 +10,9 @@
 #include "basMiscWindows.h"
 #include "OBBrowserLists.h"
 #include "OBReportPreview.h"
+#include "Dictionary.h"
+
+#include <QPixmap>
 
 #include <QStringList>
 
@@ -22,6 +25,7 @@ class QFileSystemModel;
 class QLabel;
 class QListView;
 class QMenu;
+class QModelIndex;
 class QPushButton;
 class QSplitter;
 class QStackedWidget;
@@ -57,6 +61,12 @@ public:
     // Selects the named items of the shown folder (the list gets the focus).
     bool OB_ItemsSelect(const QStringList& names);
     long ViewStyle() const { return m_viewStyle; }
+    // Before the tree shows another folder: its volume must be there and ready (each with its
+    // warning); otherwise the tree goes back to the root and the change is refused.
+    bool OB_DriveCheck(const QString& folder);
+    // After a list item's name was edited: a name another item of the list has (letter case
+    // aside) is refused with "Name Exists".
+    bool OB_RenameCheck(const QModelIndex& index, const QString& name);
     QStringList History() const;
 
 protected:
@@ -65,9 +75,14 @@ protected:
     bool FormUnload() override;
     void FormPlace() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildToolbar();
+    void picturesLoad();
+    void buttonPictureSet(const QString& key, const QString& picture, bool hasDisabled);
+    void clipboardVerb(const QString& verb);
+    QStringList verbTargets() const;
     bool settingsRead();
     bool modeInitialise();
     void settingsWrite();
@@ -99,6 +114,8 @@ private:
     QString m_template;
     bool m_initError = false;
     bool m_listFocusLast = false;
+    QString m_focusTag; // the control that had the focus last: "shlFolders", "shlFiles" or "shlDrives"
+    vq::Dictionary<QPixmap> m_imlIcons;
     bool m_refreshNeeded = true;
     bool m_detect = true;
     long m_viewStyle = 3;

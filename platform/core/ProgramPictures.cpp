@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -629,6 +630,77 @@ void itemSelect(QPainter& p)
     glyph(p, QRectF(11, 9, 10, 14), QStringLiteral("#"), Qt::white);
 }
 
+// The object browser's toolbar: a folder with an arrow up, a clock, a folder with a star, a
+// list with every row ticked or none, a grid of views, a page being added.
+void upOneLevel(QPainter& p)
+{
+    folder(p);
+    p.setPen(pen(kGreen.darker(130), 3));
+    p.drawLine(QPointF(16, 25), QPointF(16, 15));
+    p.drawLine(QPointF(11, 19), QPointF(16, 14));
+    p.drawLine(QPointF(21, 19), QPointF(16, 14));
+}
+
+void history(QPainter& p)
+{
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(16, 16), 13, 13);
+    p.setPen(pen(kBlue, 2.5));
+    p.drawLine(QPointF(16, 16), QPointF(16, 7));
+    p.drawLine(QPointF(16, 16), QPointF(22, 19));
+    disc(p, QPointF(16, 16), 2, kInk);
+}
+
+void newFolder(QPainter& p)
+{
+    folder(p);
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const double radius = i % 2 == 0 ? 8 : 3.5;
+        star << QPointF(23 + radius * std::cos(angle), 9 + radius * std::sin(angle));
+    }
+    p.setPen(pen(QColor(0x9A, 0x73, 0x00), 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(star);
+}
+
+void checkList(QPainter& p, bool ticked)
+{
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3, 3, 26, 26));
+    for (int row = 0; row < 3; ++row) {
+        const double y = 8 + row * 8;
+        p.setPen(pen(kInk, 1.2));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6, y - 3, 6, 6));
+        if (ticked)
+            tick(p, QRectF(6, y - 3, 7, 6), kGreen, 2.2);
+        p.setPen(pen(kGrey, 1.8));
+        p.drawLine(QPointF(15, y), QPointF(26, y));
+    }
+}
+void selectAll(QPainter& p) { checkList(p, true); }
+void deselectAll(QPainter& p) { checkList(p, false); }
+
+void views(QPainter& p)
+{
+    p.setPen(pen(kInk, 1.2));
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(i == 0 ? kBlue : QColor(0xC9, 0xDD, 0xF2));
+        p.drawRect(QRectF(4 + (i % 2) * 13, 4 + (i / 2) * 13, 11, 11));
+    }
+}
+
+void addFiles(QPainter& p)
+{
+    page(p, QRectF(4, 2, 19, 25));
+    textLines(p, QRectF(7, 11, 11, 9), 3);
+    plusSign(p, QPointF(23, 23), kGreen.darker(120));
+}
+
 // The one table of the program's pictures. The "_DB" (disabled) forms need no row of their own.
 const Picture kPictures[] = {
     // editing lists and trees
@@ -701,6 +773,15 @@ const Picture kPictures[] = {
     {"Font_S", 16, fontLetters},
     {"BringToFront_S", 16, bringToFront},
     {"Resize_S", 16, resizeBand},
+    // the object browser's toolbar (its other buttons share the main window's pictures)
+    {"UpOneLevel_S", 16, upOneLevel},
+    {"History_S", 16, history},
+    {"NewFolder_S", 16, newFolder},
+    {"SelectAll_S", 16, selectAll},
+    {"DeselectAll_S", 16, deselectAll},
+    {"Views_S", 16, views},
+    {"AddFiles_S", 16, addFiles},
+    {"ContentsIndex_S", 16, question},
 };
 
 const QString kCommandBar = QStringLiteral("CommandBar");

@@ -1,12 +1,16 @@
 // The browser's headless parts: shell list procedures, the add list and history, the line
-// cursor and the software template detection of the report preview.
+// cursor and the software template detection of the report preview, the files on the
+// clipboard and their paste.
 
 #include "ImportTestSupport.h"
 #include "OBBrowserLists.h"
+#include "OBFileVerbs.h"
 #include "OBReportPreview.h"
 #include "basShellList.h"
 
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <unistd.h>
 
 namespace {
@@ -229,4 +233,63 @@ TEST_F(ObjectBrowserLogic, PreviewRows)
         EXPECT_EQ(value, "File Locked");
     }
     QFile::setPermissions(near, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(ObjectBrowserLogic, ClipboardCarriesFilesWithTheCutMark)
+{
+    const QString a = QDir(folder).filePath("a b.txt");
+    for (bool cut : {false, true}) {
+        const std::unique_ptr<QMimeData> data = OB_ClipboardFilesMake({a, folder}, cut);
+        bool wasCut = !cut;
+        EXPECT_EQ(OB_ClipboardFiles(data.get(), &wasCut), (QStringList{a, folder}));
+        EXPECT_EQ(wasCut, cut);
+        // The desktop file managers' form: the verb, then one encoded URL a line.
+        EXPECT_EQ(QString::fromUtf8(data->data("x-special/gnome-copied-files")),
+                  QString(cut ? "cut" : "copy") + "\nfile://" + QString(a).replace(" ", "%20") + "\nfile://" + folder);
+    }
+    // Text or web addresses on the clipboard are no files.
+    QMimeData other;
+    other.setText(a);
+    EXPECT_TRUE(OB_ClipboardFiles(&other).isEmpty());
+    other.setUrls({QUrl("https://example.org/a.txt")});
+    EXPECT_TRUE(OB_ClipboardFiles(&other).isEmpty());
+    EXPECT_TRUE(OB_ClipboardFiles(nullptr).isEmpty());
+}
+
+TEST_F(ObjectBrowserLogic, PasteReplacesNothingAndNeverPastesAFolderIntoItself)
+{
+    const QString src = QDir(folder).filePath("src"), dst = QDir(folder).filePath("dst");
+    ASSERT_TRUE(vqtest::WriteFile(src + "/r.txt", "report"));
+    ASSERT_TRUE(vqtest::WriteFile(src + "/v1.2/deep/x.txt", "x"));
+    ASSERT_TRUE(vqtest::WriteFile(dst + "/r.txt", "kept"));
+    QDir().mkpath(dst + "/v1.2");
+
+    QStringList failed;
+    const QStringList pasted = OB_FilesPaste({src + "/r.txt", src + "/v1.2", src + "/missing.txt"}, dst, false, &failed);
+    EXPECT_EQ(pasted, (QStringList{dst + "/r (2).txt", dst + "/v1.2 (2)"}));
+    EXPECT_EQ(failed, QStringList{src + "/missing.txt"});
+    EXPECT_EQ(vqtest::ReadFile(dst + "/r.txt"), "kept");
+    EXPECT_EQ(vqtest::ReadFile(dst + "/r (2).txt"), "report");
+    EXPECT_EQ(vqtest::ReadFile(dst + "/v1.2 (2)/deep/x.txt"), "x");
+    EXPECT_TRUE(QFileInfo::exists(src + "/r.txt")) << "a copy leaves the source";
+
+    // A copy into its own folder is a second file beside it.
+    EXPECT_EQ(OB_FilesPaste({src + "/r.txt"}, src, false), QStringList{src + "/r (2).txt"});
+
+    // Into itself or below: refused, nothing made.
+    failed.clear();
+    EXPECT_TRUE(OB_FilesPaste({src}, src + "/v1.2/deep", false, &failed).isEmpty());
+    EXPECT_TRUE(OB_FilesPaste({src}, src, true, &failed).isEmpty());
+    EXPECT_EQ(failed, (QStringList{src, src}));
+    EXPECT_FALSE(QFileInfo::exists(src + "/v1.2/deep/src"));
+
+    // A cut moves: the source is gone, a name taken gets the next number; cut and pasted where
+    // it is, it stays.
+    EXPECT_EQ(OB_FilesPaste({src + "/r (2).txt", src + "/v1.2"}, dst, true).join("|").toStdString(),
+              dst.toStdString() + "/r (2) (2).txt|" + dst.toStdString() + "/v1.2 (3)");
+    EXPECT_FALSE(QFileInfo::exists(src + "/r (2).txt"));
+    EXPECT_FALSE(QFileInfo::exists(src + "/v1.2"));
+    EXPECT_EQ(vqtest::ReadFile(dst + "/v1.2 (3)/deep/x.txt"), "x");
+    EXPECT_EQ(OB_FilesPaste({src + "/r.txt"}, src, true), QStringList{src + "/r.txt"});
+    EXPECT_EQ(vqtest::ReadFile(src + "/r.txt"), "report");
 }

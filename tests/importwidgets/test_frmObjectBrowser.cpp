@@ -1,5 +1,6 @@
 // The object browser on real folders: captions per mode, OK only with a file chosen, the add
-// list, the settings written after OK and the history at every close, and a look at the window.
+// list, the settings written after OK and the history at every close, the file commands, the
+// toolbar pictures, and a look at the window.
 #include "../corewidgets/WidgetTestSupport.h"
 
 #include "ProgramState.h"
@@ -8,6 +9,12 @@
 #include "frmObjectBrowser.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QMimeData>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QToolBar>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileSystemModel>
@@ -227,4 +234,88 @@ TEST_F(ObjectBrowserTest, LookOnTheDemoReports)
     });
     browser.ShowModal();
     EXPECT_EQ(software.toStdString(), "Multiple; PC-DMIS");
+}
+
+TEST_F(ObjectBrowserTest, CopyCutPasteAndRenameInTheFileList)
+{
+    QGuiApplication::clipboard()->clear();
+    frmObjectBrowser browser(owner.get());
+    browser.setFormType(3);
+    browser.setFolder(reports);
+    std::vector<bool> pasteOn;
+    QString renamed;
+    DialogTestHook::Push([&](QDialog& d) {
+        auto& b = static_cast<frmObjectBrowser&>(d);
+        auto* paste = d.findChild<QAction*>("Paste");
+        ASSERT_TRUE(listed(d, 3));
+        b.OB_TBEvent("Refresh");
+        ASSERT_TRUE(listed(d, 3)) << "the refreshed list shows its folder again";
+        pasteOn.push_back(paste->isEnabled());
+        b.OB_ItemsSelect({"a.txt"});
+        b.OB_TBEvent("Copy");
+        pasteOn.push_back(paste->isEnabled());
+        b.OB_FolderShow(reports + "/Sub");
+        ASSERT_TRUE(listed(d, 0));
+        b.OB_TBEvent("Paste");
+        b.OB_TBEvent("Paste"); // a second copy beside the first
+        ASSERT_TRUE(listed(d, 2));
+        b.OB_ItemsSelect({"a (2).txt"});
+        b.OB_TBEvent("Cut");
+        b.OB_FolderShow(reports);
+        ASSERT_TRUE(listed(d, 3));
+        b.OB_TBEvent("Paste");
+        pasteOn.push_back(paste->isEnabled()); // what was cut is pasted once
+        ASSERT_TRUE(listed(d, 4));
+
+        // A name another item has, in any letter case, is refused; a new one is taken.
+        QTreeView* list = fileList(d);
+        auto* model = static_cast<QFileSystemModel*>(list->model());
+        const QModelIndex a = model->index(QDir(reports).filePath("a.txt"));
+        EXPECT_FALSE(model->setData(a, "B.TXT"));
+        auto nameExists = [] {
+            for (const auto& s : DialogTestHook::ShownDialogs())
+                if (s.title == "Name Exists" && s.text == "New name already exists.")
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(waitFor(nameExists));
+        EXPECT_TRUE(model->setData(a, "c.txt"));
+        renamed = panel(d, "ObjectInfo");
+        b.OB_PerformAction(2);
+    });
+    DialogTestHook::Push([](QDialog& d) { d.close(); }); // "Name Exists"
+    browser.ShowModal();
+    EXPECT_EQ(pasteOn, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(vqtest::ReadFile(QDir(reports).filePath("Sub/a.txt")), "AX NOMINAL +TOL -TOL MEAS DEV \r\n");
+    EXPECT_FALSE(QFileInfo::exists(QDir(reports).filePath("Sub/a (2).txt"))) << "moved by the cut";
+    EXPECT_TRUE(QFileInfo::exists(QDir(reports).filePath("a (2).txt")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(reports).filePath("b.txt")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(reports).filePath("c.txt")));
+    EXPECT_EQ(renamed, "c.txt");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(ObjectBrowserTest, EveryToolbarButtonHasItsPictureAndItsDisabledForm)
+{
+    frmObjectBrowser browser(owner.get());
+    browser.setFormType(3);
+    browser.setFolder(reports);
+    QStringList missing;
+    DialogTestHook::Push([&](QDialog& d) {
+        for (QAction* a : d.findChild<QToolBar*>("tlbToolBar")->actions()) {
+            if (a->isSeparator())
+                continue;
+            if (a->icon().pixmap(16, 16, QIcon::Normal).isNull())
+                missing << a->objectName();
+            // The disabled form is the program's grey picture, not the plain one.
+            const QImage normal = a->icon().pixmap(16, 16, QIcon::Normal).toImage();
+            const QImage grey = a->icon().pixmap(16, 16, QIcon::Disabled).toImage();
+            if (a->objectName() != "Delete" && a->objectName() != "EditMode" && a->objectName() != "ContentsIndex"
+                && normal == grey)
+                missing << a->objectName() + "_DB";
+        }
+        static_cast<frmObjectBrowser&>(d).OB_PerformAction(2);
+    });
+    browser.ShowModal();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(",").toStdString();
 }
