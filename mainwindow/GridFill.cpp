@@ -6,6 +6,7 @@
 #include "GridFillInternal.h"
 #include "MainEnablingTable.h"
 #include "RuntimeError.h"
+#include "SpecState.h"
 #include "clsDataMatrix.h"
 #include "clsFeature.h"
 
@@ -111,16 +112,18 @@ bool VQ_FGADWriteTitleSame(const QString& title, long kind, bool initialize, boo
     });
 }
 
-bool VQ_FGADWriteTitle(vq::FlexGrid* g, const QString& featureID, long kind, long row)
+bool VQ_FGADWriteTitle(vq::FlexGrid* g, const QString& featureID, long kind, long row, int grid)
 {
     return vq::Trap(label("VQ_FGADWriteTitle"), false, [&] {
-        const std::shared_ptr<clsFeature> feature = gDataMatrix->Feature(featureID);
+        // The PPAP grid lists the items of a loaded specification.
+        const bool specification = grid == gdPPAP && !gSpecState().SpecName.isEmpty();
+        const std::shared_ptr<clsFeature> feature = (specification ? gSpecMatrix : gDataMatrix)->Feature(featureID);
         if (!feature)
             return false;
         const TitleLook look = titleLook(*feature, kind, g == nullptr);
         if (!g || !look.takesRow)
             return look.takesRow;
-        GridInfo& info = gGridInfo[gdAllData];
+        GridInfo& info = gGridInfo[static_cast<std::size_t>(grid)];
         const long back = kind == rkBlank ? g->BackColor() : look.back;
         const long fore = kind == rkBlank ? back : 0;
         if (info.lngTitleColStart >= 0)
@@ -128,9 +131,11 @@ bool VQ_FGADWriteTitle(vq::FlexGrid* g, const QString& featureID, long kind, lon
                 GridCellWrite(*g, row, c, look.text, vq::flexAlignLeftCenter, back, fore);
         g->setMergeRow(static_cast<int>(row), true);
         GridRow& record = info.tpRows[static_cast<std::size_t>(row)];
-        if (kind != rkBlank) {
+        if (kind != rkBlank)
             g->setRowHeight(static_cast<int>(row), static_cast<int>(GridTitleHeight(look.lines)));
-        }
+        else if (grid == gdPPAP)
+            g->setRowHeight(static_cast<int>(row), 5); // a hairline between items
+
         record.lngHeight = g->RowHeight(static_cast<int>(row));
         record.enRowType = kind;
         record.strFeatureID = featureID;

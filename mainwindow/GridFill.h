@@ -27,8 +27,8 @@ struct GridFillProgress {
 // rows included. False after an error or a cancel.
 bool VQ_FGADDataFill(vq::FlexGrid* g, long& rows, const GridFillProgress* progress = nullptr);
 
-// One title row of kind 1, 2, 3, 4, 5 or 10; true when the title takes a row.
-bool VQ_FGADWriteTitle(vq::FlexGrid* g, const QString& featureID, long kind, long row);
+// One title row of kind 1, 2, 3, 4, 5 or 10 of a grid; true when the title takes a row.
+bool VQ_FGADWriteTitle(vq::FlexGrid* g, const QString& featureID, long kind, long row, int grid = 0);
 
 // The title memory: with initialize every slot becomes "[None]" and the counters 0 (false);
 // else true when title equals the kind's slot, which otherwise takes it unless checkOnly.
@@ -38,13 +38,16 @@ bool VQ_FGADWriteTitleSame(const QString& title, long kind, bool initialize, boo
 bool VQ_FGADWriteCharFeatCols(vq::FlexGrid& g);
 
 // The block of one axis at row (nullptr grid: counting); returns its row count, 0 after an error.
-long VQ_FGADWriteAxis(vq::FlexGrid* g, const QString& featureID, const QString& axisID, long row, bool rewrite);
+// In the PPAP grid (grid 1) with a loaded specification the IDs name a specification axis, and
+// placeID one of its places; the row shows it joined to the data axis linked to it.
+long VQ_FGADWriteAxis(vq::FlexGrid* g, const QString& featureID, const QString& axisID, long row, bool rewrite,
+                      int grid = 0, const QString& placeID = QString());
 
 // The worst-case total-profile block under a characteristic title at row; its row count.
 long VQ_FGADWriteProfileWC(vq::FlexGrid* g, const QString& featureID, long row, bool rewrite);
 
-// The title column of the statistic rows (cached in lngLineStatTitleCol).
-long VQ_FGADWriteLineStatTTCol();
+// The title column of the statistic rows of a grid (cached in lngLineStatTitleCol).
+long VQ_FGADWriteLineStatTTCol(int grid = 0);
 
 // The 32 statistic columns of the axis row at row, shading the feature block unless noShade.
 bool VQ_FGADWriteColumnStat(vq::FlexGrid& g, const QString& featureID, const QString& axisID, long row,

@@ -3,6 +3,7 @@
 #include "DataMatrixGlobals.h"
 #include "FlexGrid.h"
 #include "GridColumns.h"
+#include "GridPPAPFill.h"
 #include "GridRowSelection.h"
 #include "RuntimeError.h"
 #include "basSettings.h"
@@ -74,9 +75,10 @@ bool VQ_FGInfoInitialize(int grid)
         if (info.lngCols == info.lngFixedCols)
             ++info.lngCols;
         long rows = info.lngFixedRows;
-        // Only the All Data fill is counted here; the PPAP grid's own fill sizes itself.
         if (grid == gdAllData)
             VQ_FGADDataFill(nullptr, rows);
+        else if (grid == gdPPAP)
+            VQ_FGPPAPDataFill(nullptr, rows);
         info.lngRows = rows == info.lngFixedRows ? rows + 1 : rows;
         info.tpColumns.resize(static_cast<std::size_t>(info.lngCols));
         info.tpRows.assign(static_cast<std::size_t>(info.lngRows), GridRow{});

@@ -4,7 +4,7 @@
 #include "FlexGridView.h"
 #include "GridColumns.h"
 #include "GridLayout.h"
-#include "PlainGridFill.h"
+#include "GridPPAPFill.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
 #include "basDataInterface.h"
@@ -49,19 +49,23 @@ void restore(vq::FlexGrid& g, const CursorMemory& m)
     }
 }
 
-// Builds both grids; false when the user cancelled the All Data fill.
+// Builds both grids (only the PPAP grid while a specification loads); false when the user
+// cancelled a fill.
 bool buildGrids(frmVelquor& window, bool keepCell, const GridFillProgress* progress)
 {
-    bool finished = true;
     if (!gSpecState().SpecLoading) {
         vq::FlexGrid& g = window.Grid(gdAllData)->Grid();
         const CursorMemory cursor = remember(g, keepCell);
-        finished = VQ_FGADGridLoad(g, progress);
-        if (finished)
-            restore(g, cursor);
+        if (!VQ_FGADGridLoad(g, progress))
+            return false;
+        restore(g, cursor);
     }
-    PlainGridFill(*window.Grid(gdPPAP), gdPPAP);
-    return finished;
+    vq::FlexGrid& g = window.Grid(gdPPAP)->Grid();
+    const CursorMemory cursor = remember(g, keepCell || gSpecState().SpecLoading);
+    if (!VQ_FGPPAPGridLoad(g, progress))
+        return false;
+    restore(g, cursor);
+    return true;
 }
 
 } // namespace
@@ -113,11 +117,11 @@ bool VQ_FGDataLoad(frmVelquor& window, bool clear, bool keepCell)
 
 GridCell VQ_FGCurrentCell(const frmVelquor& window, int grid)
 {
-    if (grid != gdAllData)
-        return PlainGridCell(*window.Grid(grid), grid);
     GridCell cell;
+    if (grid != gdAllData && grid != gdPPAP)
+        return cell;
     const vq::FlexGrid& g = window.Grid(grid)->Grid();
-    const GridInfo& info = gGridInfo[gdAllData];
+    const GridInfo& info = gGridInfo[static_cast<std::size_t>(grid)];
     const int row = g.Row(), col = g.Col();
     if (row < info.lngFixedRows || row >= static_cast<int>(info.tpRows.size()) || col < 0 ||
         col >= static_cast<int>(info.tpColumns.size()))

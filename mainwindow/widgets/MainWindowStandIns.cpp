@@ -3,6 +3,7 @@
 #include "FlexGridView.h"
 #include "MainCommandServices.h"
 #include "GridLoad.h"
+#include "GridPPAPFill.h"
 #include "frmVelquor.h"
 #include "SpecState.h"
 #include "basDataInterface.h"
@@ -43,8 +44,6 @@ frmVelquor* mainWindow() { return frmVelquorFind(); }
 void MWStandInsInstall()
 {
     MWGridHooks& grid = MWGridServices();
-    // The All Data grid has its own layout and fill; the PPAP grid shows the matrices plainly
-    // until its fill exists.
     grid.DataLoad = [](bool clear, bool keepCell) {
         if (frmVelquor* window = mainWindow())
             return VQ_FGDataLoad(*window, clear, keepCell);
@@ -59,7 +58,11 @@ void MWStandInsInstall()
         return window ? VQ_FGLastRowText(*window, columnID) : QString();
     };
     grid.EditCheck = [] {};
-    grid.Command = [](const QString& command, const QVariantList&) { return notAvailable(gridCommandName(command)); };
+    grid.Command = [](const QString& command, const QVariantList&) {
+        if (command == QLatin1String("ItemCheck"))
+            return VQ_PPAPItemCheck();
+        return notAvailable(gridCommandName(command));
+    };
 
     MWReportHooks& report = MWReportServices();
     report.ExportCharts = [] { return notAvailable(QStringLiteral("Export\\Print Charts")); };

@@ -10,6 +10,8 @@
 #include "MainEnablingTable.h"
 #include "ProgramSandbox.h"
 #include "DataMatrixGlobals.h"
+#include "SpecState.h"
+#include "clsPrintJobAxis.h"
 #include "basDataInterface.h"
 #include "basDataInterfaceFile.h"
 #include "basImportStart.h"
@@ -123,6 +125,85 @@ TEST_F(AllDataGridTest, ImportedReportsShowEveryAxisWithValuesAndStatisticsAndSu
     ASSERT_EQ(after.size(), before.size());
     for (qsizetype r = 0; r < before.size(); ++r)
         EXPECT_EQ(after[r].toStdString(), before[r].toStdString()) << "row " << r;
+}
+
+TEST_F(AllDataGridTest, PPAPGridShowsALoadedSpecificationJoinedToItsResults)
+{
+    frmVelquor* window = start();
+    ASSERT_NE(window, nullptr);
+    window->resize(1900, 900);
+    ASSERT_TRUE(importDemoReports(*window));
+    // A drawing of six items: five linked to the first axes of the reports (item 3 with a
+    // second place, item 4 with another nominal), item 6 with nothing measured yet.
+    QList<std::pair<QString, QString>> results;
+    for (const QString& featureID : gDataMatrix->FeatureKeys())
+        for (const QString& axisID : gDataMatrix->Feature(featureID)->AxisKeys())
+            if (axisID != kProfileWorstCaseAxisID && results.size() < 6)
+                results.append({featureID, axisID});
+    ASSERT_EQ(results.size(), 6);
+    auto drawing = std::make_shared<clsFeature>();
+    drawing->setFeatureInfo(0, "DRAWING");
+    drawing->setFeatureInfo(1, 1);
+    drawing->setFeatureInfo(2, "Drawing 4711 rev. C");
+    drawing->setFeatureInfo(11, "Housing");
+    for (int item = 1; item <= 6; ++item) {
+        const auto& [featureID, axisID] = results[item - 1];
+        const std::shared_ptr<clsFeature> feature = gDataMatrix->Feature(featureID);
+        const std::shared_ptr<clsAxis> data = feature->Axis(axisID);
+        auto axis = std::make_shared<clsAxis>();
+        for (long i : {2L, 3L, 4L, 5L, 15L})
+            axis->setAxisInfo(i, data->AxisInfo(i));
+        axis->setAxisInfo(30, QString::number(item));
+        axis->setAxisInfo(31, item == 5 ? "Position" : "Dimension");
+        if (item == 4)
+            axis->setAxisInfo(3, data->AxisInfo(3).ToDouble() + 0.5);
+        if (item != 6) {
+            axis->setAxisInfo(41, feature->FeatureInfo(0));
+            axis->setAxisInfo(42, feature->FeatureInfo(1));
+            axis->setAxisInfo(43, data->AxisInfo(0));
+            axis->setAxisInfo(44, data->AxisInfo(1));
+        }
+        if (item == 3) {
+            const auto& [otherFeature, otherAxis] = results[5];
+            auto place = std::make_shared<clsPrintJobAxis>();
+            place->setAxisInfo(3, gDataMatrix->Feature(otherFeature)->FeatureInfo(0));
+            place->setAxisInfo(4, gDataMatrix->Feature(otherFeature)->FeatureInfo(1));
+            place->setAxisInfo(5, gDataMatrix->Feature(otherFeature)->Axis(otherAxis)->AxisInfo(0));
+            place->setAxisInfo(6, gDataMatrix->Feature(otherFeature)->Axis(otherAxis)->AxisInfo(1));
+            place->setAxisInfo(2, axis->AxisPlaceIDGetNext());
+            axis->AxisPlaceAdd(place, place->AxisInfo(2).ToString());
+        }
+        drawing->AxisAdd(axis, drawing->AxisIDGetNext());
+    }
+    bool select = false;
+    gSpecMatrix->FeatureAdd(drawing, false, true, false, select);
+    gSpecState().SpecName = "Drawing 4711";
+    ASSERT_TRUE(window->Commands().GridLoad(false, false));
+
+    const vq::FlexGrid& g = window->Grid(1)->Grid();
+    const GridInfo& info = gGridInfo[gdPPAP];
+    QStringList items;
+    long unlinked = -1;
+    for (std::size_t r = 0; r < info.tpRows.size(); ++r)
+        if (info.tpRows[r].enRowType == rkAxis) {
+            items << g.TextMatrix(static_cast<int>(r), static_cast<int>(info.Column(gcItem)));
+            if (info.tpRows[r].strAxisID.isEmpty())
+                unlinked = static_cast<long>(r);
+        }
+    EXPECT_EQ(items, QStringList({"1", "2", "3", "3", "4", "5", "6"}));
+    ASSERT_GE(unlinked, 0);
+    EXPECT_EQ(g.TextMatrix(static_cast<int>(unlinked), static_cast<int>(info.lngSampleColStart)), "");
+    const long firstRow = info.lngFixedRows;
+    EXPECT_FALSE(g.TextMatrix(static_cast<int>(firstRow), static_cast<int>(info.lngSampleColStart)).isEmpty());
+
+    window->SelectTab(1);
+    window->Grid(1)->resize(1800, 320);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Grid(1)->grab().save(QString(VQ_BUILD_FOLDER) + "/PPAPGridSpecification.png"));
+    window->Grid(1)->Grid().setLeftCol(static_cast<int>(info.lngSampleColStart - 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Grid(1)->grab().save(QString(VQ_BUILD_FOLDER) + "/PPAPGridSpecificationValues.png"));
+    gSpecState().SpecName.clear();
 }
 
 } // namespace
