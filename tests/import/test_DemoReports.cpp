@@ -1,0 +1,73 @@
+// The demo reports shipped in data/Demo Files: each imports cleanly with its software's factory
+// template, with the features and axes it holds.
+#include "ImportTestSupport.h"
+
+#include "clsAxis.h"
+#include "clsFeature.h"
+
+namespace {
+
+struct DemoReport {
+    const char* file; // under Demo Files
+    const char* factoryTemplate;
+    long features;
+    long axes;
+};
+
+// Counted by hand in each report.
+const DemoReport kDemoReports[] = {
+    {"PC-Dmis/Bracket-100 part 1.txt", "PC-DMIS", 6, 10},
+    {"PC-Dmis/Bracket-100 part 4.xml", "PC-DMIS XML", 5, 9},
+    {"Calypso/Gehaeuse_A12_chr.txt", "Calypso", 30, 30},
+    {"DML/Bracket-100 OP10.dml", "DML", 3, 8},
+    {"Polyworks/Bracket-100 scan 1.txt", "Polyworks", 3, 7},
+    {"LK-Dmis/Bracket-100 LK 1.txt", "LK-Dmis", 4, 8},
+    {"Open Dmis/Bracket-100 OD 1.txt", "Open Dmis", 3, 8},
+};
+
+class DemoReportTest : public ImportEngineTest {
+protected:
+    void useFactoryTemplate(const QString& name)
+    {
+        gProgramState().SettingsName[2] = name;
+        ASSERT_TRUE(vqtest::WriteFile(QDir(folder).filePath(name + ".VQT"),
+                                      vqtest::ReadFile(QString(VQ_FACTORY_TEMPLATES) + "/" + name + ".VQT")));
+        INISettingsLoad(2, true);
+        ASSERT_TRUE(TMInitialize());
+    }
+};
+
+TEST_F(DemoReportTest, EachImportsWithItsFactoryTemplate)
+{
+    for (const DemoReport& demo : kDemoReports) {
+        SCOPED_TRACE(demo.file);
+        DISMIDGetNext(true);
+        DIMXClear(false);
+        useFactoryTemplate(demo.factoryTemplate);
+        clsAddRemoveFiles import;
+        import.FileAddList = {QString(VQ_DEMO_FILES) + "/" + demo.file};
+        ASSERT_TRUE(import.Run());
+        EXPECT_TRUE(import.Warnings().isEmpty()) << import.Warnings().toStdString();
+        EXPECT_EQ(import.ActionReturnEvent, 11);
+        ASSERT_NE(gDataMatrix, nullptr);
+        long axes = 0;
+        QStringList shape;
+        const vq::Variant ids = gDataMatrix->FeatureEnum();
+        if (ids.IsArray())
+            for (const vq::Variant& id : ids.Array().Data()) {
+                const auto feature = gDataMatrix->Feature(id.ToString());
+                QStringList names;
+                for (const QString& key : feature->AxisKeys())
+                    names << feature->Axis(key)->AxisInfo(2).ToString();
+                axes += feature->AxisKeys().size();
+                shape << feature->FeatureInfo(2).ToString() + "[" + names.join(",") + "]";
+            }
+        EXPECT_EQ(gDataMatrix->FeatureCount(), demo.features) << shape.join(" ").toStdString();
+        EXPECT_EQ(axes, demo.axes) << shape.join(" ").toStdString();
+        EXPECT_EQ(gDataMatrix->SampleCount(false), 1);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        errors.clear();
+    }
+}
+
+} // namespace
