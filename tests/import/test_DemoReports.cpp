@@ -12,6 +12,7 @@ struct DemoReport {
     const char* factoryTemplate;
     long features;
     long axes;
+    long samples = 1;
 };
 
 // Counted by hand in each report.
@@ -23,6 +24,16 @@ const DemoReport kDemoReports[] = {
     {"Polyworks/Bracket-100 scan 1.txt", "Polyworks", 3, 7},
     {"LK-Dmis/Bracket-100 LK 1.txt", "LK-Dmis", 4, 8},
     {"Open Dmis/Bracket-100 OD 1.txt", "Open Dmis", 3, 8},
+    // The PC-DMIS-like column layout: PLN1 (M), CIR1 and CIR2 (X, Y, D), POS1 (TP).
+    {"Virtual Dmis/Bracket-100 VD 1.txt", "Virtual Dmis", 4, 8},
+    {"Tutor/Bracket-100 protocol 1.txt", "Tutor", 4, 8},
+    {"Capps & Edges/Bracket-100 CE 1.txt", "Capps & Edges", 4, 8},
+    {"Faro Cam2/Bracket-100 cam2 1.txt", "Faro Cam2", 4, 8},
+    // The same layout: OGP makes each axis line a feature, MeasureMax joins the position to the
+    // circle before it.
+    {"OGP Smart Scope/Bracket-100 OGP 1.txt", "OGP Smart Scope", 8, 8},
+    {"MeasureMax/Bracket-100 MM 1.txt", "MeasureMax", 3, 8},
+    {"Yachiyo CSV/Bracket-100 lot 7.csv", "Yachiyo CSV", 3, 3, 3}, // one part a row
 };
 
 class DemoReportTest : public ImportEngineTest {
@@ -64,7 +75,7 @@ TEST_F(DemoReportTest, EachImportsWithItsFactoryTemplate)
             }
         EXPECT_EQ(gDataMatrix->FeatureCount(), demo.features) << shape.join(" ").toStdString();
         EXPECT_EQ(axes, demo.axes) << shape.join(" ").toStdString();
-        EXPECT_EQ(gDataMatrix->SampleCount(false), 1);
+        EXPECT_EQ(gDataMatrix->SampleCount(false), demo.samples);
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         errors.clear();
     }
