@@ -5,6 +5,7 @@
 #include "ChartClipboard.h"
 #include "FormDesignServices.h"
 #include "GridDataSheet.h"
+#include "GridEditor.h"
 #include "GridInfo.h"
 #include "FlexGridView.h"
 #include "ImportServices.h"
@@ -258,6 +259,7 @@ void VQPRServicesInstall()
     formDesignCanvasInstall();
     MWStandInsInstall();
     reportOutputInstall();
+    GridEditorInstall();
     startupDialogsInstall();
     editingDialogsInstall();
     DIServices().FormClear = [] { VQ_CHCBClear(); };

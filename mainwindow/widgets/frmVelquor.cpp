@@ -1,6 +1,7 @@
 #include "frmVelquor.h"
 
 #include "FlexGridView.h"
+#include "GridEditor.h"
 #include "MainCommandServices.h"
 #include "MainCommands.h"
 #include "MainMenuTable.h"
@@ -90,6 +91,7 @@ frmVelquor::frmVelquor(QWidget* parent)
     buildToolbar();
     buildTabs();
     m_status = std::make_unique<MainStatusPanel>(*this);
+    m_editor = new GridEditor(*this);
 }
 
 frmVelquor::~frmVelquor() = default;

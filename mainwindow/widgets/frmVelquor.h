@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+class GridEditor;
 class MainCommands;
 class frmVelquorCanvas;
 class MainStatusPanel;
@@ -67,13 +68,14 @@ public:
     QWidget* SidePanel(int index) const { return m_sidePanels[static_cast<std::size_t>(index)]; }
     QWidget* Divider(int index) const { return m_dividers[static_cast<std::size_t>(index)]; }
     MainCommands& Commands() const { return *m_commands; }
+    GridEditor& Editor() const { return *m_editor; }
     MainStatusPanel& StatusPanel() const { return *m_status; }
     frmVelquorCanvas& Canvas() const { return *m_canvas; }
     long WheelStep() const { return m_wheelStep; }
     // A change made elsewhere asks grid 0 (All Data) or 1 (PPAP) to be reloaded when its tab is
     // next selected; a grid load clears both requests.
-    void GridRefreshRequest(int grid) { m_gridRefresh[static_cast<std::size_t>(grid)] = true; }
-    void GridRefreshClear() { m_gridRefresh = {}; }
+    void GridRefreshRequest(int grid);
+    void GridRefreshClear();
     // The toolbar state table as last applied.
     const ToolbarStateTable& ToolbarState() const { return m_toolbarState; }
     // What the enabling saw at its last run (for the selection panel and the row commands).
@@ -99,7 +101,6 @@ private:
     bool m_loaded = false;
     long m_wheelStep = 10;
     int m_previousTab = 0;
-    std::array<bool, 2> m_gridRefresh{};
 
     std::map<int, std::map<int, QAction*>> m_menuItems; // menu -> index -> item
     std::array<QMenu*, 8> m_menus{};
@@ -114,6 +115,7 @@ private:
 
     std::unique_ptr<MainCommands> m_commands;
     std::unique_ptr<MainStatusPanel> m_status;
+    GridEditor* m_editor = nullptr; // child of the window
     frmVelquorCanvas* m_canvas = nullptr; // child of the window
 };
 

@@ -1,6 +1,7 @@
 #include "frmVelquorCanvas.h"
 
 #include "CanvasShapes.h"
+#include "CanvasTextEntry.h"
 #include "DataMatrixGlobals.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
@@ -111,6 +112,7 @@ void setTextOf(QObject* o, const QString& text)
 frmVelquorCanvas::frmVelquorCanvas(QWidget* window)
     : QObject(window)
     , m_window(window)
+    , m_textEntry(new CanvasTextEntry(*this))
 {
     for (long i = 0; i < kRegionCount; ++i) {
         auto* region = new QWidget(window);
@@ -348,6 +350,7 @@ QWidget* frmVelquorCanvas::createWindowControl(const std::shared_ptr<clsControl>
         widget->setProperty("Index", static_cast<int>(++m_templateUpper[arrayName]));
     }
     widget->setProperty("Tag", key);
+    m_textEntry->Watch(widget);
     return widget;
 }
 

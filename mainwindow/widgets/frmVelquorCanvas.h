@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 
+class CanvasTextEntry;
 class QLabel;
 class QScrollBar;
 
@@ -51,6 +52,7 @@ public:
         // picDivider(i): the cursor resource ("CTDividerUp" / "CTDividerDown") and tool tip
         vq::Hook<void(long divider, const QString& cursorKey, const QString& toolTip)> DividerStyle{*this, "DividerStyle"};
         vq::Hook<void(long tab, bool visible)> SidePanelShow{*this, "SidePanelShow"};       // picBR(tab).Visible
+        vq::Hook<void()> EnablingUpdate{*this, "EnablingUpdate"};                           // VQ_MNUTBStatus
     };
 
     // Load result of VQ_CNAdd.
@@ -61,6 +63,8 @@ public:
     ~frmVelquorCanvas() override;
 
     ShellHooks& Shell() { return m_shell; }
+    // Typing into the canvas text boxes.
+    CanvasTextEntry& TextEntry() const { return *m_textEntry; }
     QWidget* Window() const { return m_window; }
     // picContainer(region) 0..9; nullptr outside.
     QWidget* Region(long region) const;
@@ -128,6 +132,7 @@ private:
     QList<QPointer<QWidget>> m_tabSequence; // the window's tab order, first to last
     std::map<QString, long> m_templateUpper; // upper bound of each template array (0 the hidden template)
     ShellHooks m_shell;
+    CanvasTextEntry* m_textEntry = nullptr; // child of the canvas
     bool m_designMode = false;
     bool m_headersShownForDesign = false;
     bool m_loaded = false;

@@ -4,6 +4,7 @@
 #include "frmVelquor.h"
 
 #include "FlexGridView.h"
+#include "GridLayout.h"
 #include "MainCommandServices.h"
 #include "MainCommands.h"
 #include "MainMenuTable.h"
@@ -126,6 +127,7 @@ void frmVelquor::buildTabs()
         bar->setCursor(cursorKey == QLatin1String("CTDividerUp") ? Qt::SizeVerCursor : Qt::SplitVCursor);
         bar->setToolTip(toolTip);
     };
+    shell.EnablingUpdate = [this] { VQ_MNUTBStatus(); };
     shell.SidePanelShow = [this](long tab, bool visible) {
         if (tab >= 0 && tab < 8)
             m_sidePanels[static_cast<std::size_t>(tab)]->setVisible(visible);
@@ -261,6 +263,13 @@ bool frmVelquor::VQ_TabResize()
     });
 }
 
+void frmVelquor::GridRefreshRequest(int grid)
+{
+    (grid == 0 ? gGridRefresh().allData : gGridRefresh().ppap) = true;
+}
+
+void frmVelquor::GridRefreshClear() { gGridRefresh() = {}; }
+
 void frmVelquor::tabClicked(int tab)
 {
     vq::TrapOk(label("SSTab_Click"), [&] {
@@ -268,7 +277,8 @@ void frmVelquor::tabClicked(int tab)
         if (isVisible() && tab != m_previousTab)
             INIValueSet(299, static_cast<double>(tab));
         m_previousTab = tab;
-        if ((tab == 0 || tab == 1) && m_gridRefresh[static_cast<std::size_t>(tab)]) {
+        const GridRefreshFlags& pending = gGridRefresh();
+        if ((tab == 0 && pending.allData) || (tab == 1 && pending.ppap)) {
             const QString caption = m_tabs->tabText(tab);
             m_tabs->setTabText(tab, QStringLiteral(" Updating... "));
             m_tabs->repaint();
