@@ -2,6 +2,7 @@
 
 #include "DataMatrixGlobals.h"
 #include "FlexGrid.h"
+#include "GridCharts.h"
 #include "GridColumns.h"
 #include "GridEdit.h"
 #include "GridFill.h"
@@ -608,6 +609,7 @@ bool VQ_FGADEditCompleteAxisWrite(vq::FlexGrid& g, int grid, long first, const Q
                     GridEditServices().GridsReload();
                 return;
             }
+            VQ_FGADChartInitialize(grid, g);
             if (start.strAxisID == kProfileWorstCaseAxisID)
                 VQ_FGADWriteProfileWC(&g, start.strFeatureID, first - 1, true);
             else
