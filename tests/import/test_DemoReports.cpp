@@ -33,6 +33,8 @@ const DemoReport kDemoReports[] = {
     // circle before it.
     {"OGP Smart Scope/Bracket-100 OGP 1.txt", "OGP Smart Scope", 8, 8},
     {"MeasureMax/Bracket-100 MM 1.txt", "MeasureMax", 3, 8},
+    {"PowerInspect/Bracket-100 PI 1.csv", "PowerInspect", 2, 6},
+    {"Micro Vu/Bracket-100 MV 1.csv", "Micro Vu", 3, 7},
     {"Yachiyo CSV/Bracket-100 lot 7.csv", "Yachiyo CSV", 3, 3, 3}, // one part a row
 };
 
