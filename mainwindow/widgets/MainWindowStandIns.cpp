@@ -75,14 +75,6 @@ void MWStandInsInstall()
         notAvailable(QStringLiteral("Edit Feature Information"));
         return long(arCancel);
     };
-    dialogs.SampleInfoEdit = [](const QString&) {
-        notAvailable(QStringLiteral("Edit File Information"));
-        return long(arCancel);
-    };
-    dialogs.SampleMerge = [](const QString&) {
-        notAvailable(QStringLiteral("Merge File"));
-        return long(arCancel);
-    };
     dialogs.Select = [](long, long, long) {
         notAvailable(QStringLiteral("The selection"));
         return long(arCancel);

@@ -36,6 +36,8 @@
 #include "frmAbout.h"
 #include "frmFeatureInfoEdit.h"
 #include "frmManualEntry.h"
+#include "frmSampleInfoEdit.h"
+#include "frmSampleMerge.h"
 #include "frmObjectBrowser.h"
 #include "frmSettings.h"
 #include "frmStartupWizard.h"
@@ -198,6 +200,21 @@ void editingDialogsInstall()
         dialog.setFeatureNumber(featureNumber);
         return dialog.ShowModal();
     };
+    dialogs.SampleInfoEdit = [](const QString& sampleID) {
+        frmSampleInfoEdit dialog(frmVelquorFind());
+        dialog.setSample(sampleID);
+        return dialog.ShowModal();
+    };
+    dialogs.SampleMerge = [](const QString& sampleID) {
+        frmSampleMerge dialog(frmVelquorFind());
+        dialog.setSampleID(sampleID);
+        return dialog.ShowModal();
+    };
+    // The gauge R&R selection edits the samples' information before its study is made.
+    STWindowServices().SampleInfoEdit = [] {
+        frmSampleInfoEdit dialog(QApplication::activeWindow());
+        return dialog.ShowModal() == arDataChanged;
+    };
 }
 
 // What the report pages, the main window's data-bound state and the import readers would
@@ -235,8 +252,6 @@ void notYetBuiltInstall()
     };
 
     // Chart and gauge R&R dialogs: no sample editor yet.
-    STWindowHooks& statWindows = STWindowServices();
-    statWindows.SampleInfoEdit = [] { return false; };
 
     // XML and ".vdm" matrix files hold nothing this program can read.
     DIFileHooks& file = DIFileServices();
