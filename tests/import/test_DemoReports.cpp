@@ -35,6 +35,8 @@ const DemoReport kDemoReports[] = {
     {"MeasureMax/Bracket-100 MM 1.txt", "MeasureMax", 3, 8},
     {"PowerInspect/Bracket-100 PI 1.csv", "PowerInspect", 2, 6},
     {"Micro Vu/Bracket-100 MV 1.csv", "Micro Vu", 3, 7},
+    {"PC-Dmis CSV/Bracket-100 part 5.csv", "PC-DMIS CSV", 3, 7},
+    {"Open Dmis CSV/Bracket-100 OD 2.csv", "Open Dmis CSV", 3, 7},
     {"Yachiyo CSV/Bracket-100 lot 7.csv", "Yachiyo CSV", 3, 3, 3}, // one part a row
 };
 
