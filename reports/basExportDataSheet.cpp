@@ -1,10 +1,9 @@
 #include "basExportDataSheet.h"
 
 #include "FlexGrid.h"
-#include "PictureBox.h"
 #include "RuntimeError.h"
 #include "Variant.h"
-#include "basCharting.h"
+#include "basExportCharts.h"
 #include "basExportRun.h"
 #include "clsPDFEngine.h"
 
@@ -120,8 +119,13 @@ void EADataSheetGrid::cellDraw(int gridRow, int firstColumn, double x, double y,
     long chartType = 0;
     QString featID, axisID;
     if (m_source.chartAt && m_source.chartAt(gridRow, column, chartType, featID, axisID)) {
-        EA_DocPageGridChartDraw(chartType, featID, axisID, x + 0.5, y + 0.5, width - 1, height - 1, QString(),
-                                EARun().DocumentSampleIds);
+        // Four pixels to the point, so a printed chart is as sharp as a 288-dpi picture.
+        vq::Variant ids;
+        const QStringList& samples = EARun().DocumentSampleIds;
+        if (!samples.isEmpty())
+            ids = vq::VArray::FromList(std::vector<vq::Variant>(samples.begin(), samples.end()));
+        EAChartImageDraw(chartType, featID, axisID, QString(), QString(), ids, x + 0.5, y + 0.5, width - 1, height - 1,
+                         std::min(2400.0, (width - 1) * 4));
         return;
     }
     if (g.CellHasPicture(gridRow, column)) {
@@ -223,33 +227,6 @@ bool EADataSheetGrid::Page(bool& complete)
             m_next = std::size_t(std::max(0, m_source.fixedRows));
         }
         complete = m_band >= m_bands.size();
-        return true;
-    });
-}
-
-bool EA_DocPageGridChartDraw(long chartType, const QString& featID, const QString& axisID, double x, double y,
-                             double width, double height, const QString& title, const QStringList& sampleIds,
-                             const QString& specFeatID, const QString& specAxisID)
-{
-    return vq::Trap(kLabel + QStringLiteral("EA_DocPageGridChartDraw"), false, [&] {
-        if (width <= 0 || height <= 0)
-            return false;
-        // Four pixels to the point, so a printed chart is as sharp as a 288-dpi picture.
-        constexpr double kPixelsPerPoint = 4;
-        const double scale = std::min(kPixelsPerPoint, 2400.0 / std::max(width, height));
-        vq::PictureBox box;
-        box.setBackColor(0xFFFFFF);
-        box.setSizePixels(QSize(std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale)))));
-        box.Cls();
-        vq::Variant ids;
-        if (!sampleIds.isEmpty()) {
-            std::vector<vq::Variant> values(sampleIds.begin(), sampleIds.end());
-            ids = vq::VArray::FromList(values);
-        }
-        if (!CHChartDraw(&box, chartType, featID, axisID, false, title, false, ids, true, true, specFeatID, specAxisID))
-            return false;
-        clsPDFEngine& pdf = EAPDF();
-        pdf.PDFPAGE_ShowImage(pdf.AddImageFromBitmapHandle(box.Image()), x, y, width, height);
         return true;
     });
 }

@@ -38,10 +38,3 @@ private:
     std::vector<std::vector<int>> m_bands; // positions in m_source.columns, fixed columns first
     std::size_t m_band = 0;
 };
-
-// Draws one chart of an axis into the box (points) of the current PDF page, through the chart
-// engine into an image. False (and the box left empty) when the chart cannot be drawn.
-bool EA_DocPageGridChartDraw(long chartType, const QString& featID, const QString& axisID, double x, double y,
-                             double width, double height, const QString& title = QString(),
-                             const QStringList& sampleIds = {}, const QString& specFeatID = QString(),
-                             const QString& specAxisID = QString());

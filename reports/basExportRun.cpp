@@ -6,7 +6,10 @@
 #include "RuntimeError.h"
 #include "Variant.h"
 #include "basDataInterface.h"
+#include "basExportCharts.h"
 #include "basExportDataSheet.h"
+#include "basExportDocuments.h"
+#include "basExportGRR.h"
 #include "basExportPages.h"
 #include "basMisc.h"
 #include "basSettings.h"
@@ -55,13 +58,7 @@ void exportOptionsRead()
     job.ExportOptions.Open = settingOn(112);
     job.ExportOptions.Print = settingOn(113);
     job.ExportOptions.FilePath = INIValueGet(114).ToString();
-    QString suffix = INIValueGet(117).ToString().trimmed();
-    if (suffix.isEmpty()) {
-        suffix = QStringLiteral("_");
-    } else if (!Utilix().FilValidName(suffix)) {
-        suffix = QStringLiteral("_");
-        INIValueSet(117, vq::Variant(suffix));
-    }
+    const QString suffix = EADocumentSuffix();
     job.ExportOptions.FileSuffix = suffix;
     job.FileSuffix = suffix;
 }
@@ -149,6 +146,47 @@ bool documentCompose(const QString& formDesign)
     return EA_DocPages(formDesign, &grid);
 }
 
+// Chart pages and gauge R&R reports: their own document loop, served by this run's printing,
+// opening, messages and progress; their preview lists become the run's.
+bool documentsRun(long formType)
+{
+    EAExportJob& job = EAJob();
+    EADocRunReset();
+    EADocumentRun& docs = EADocRun();
+    docs.Print = [](const QString& path) { return EA_DocPrint(path); };
+    docs.Open = [](const QString& path) { return EA_DocOpen(path); };
+    docs.Caption = [](long line, const QString& text) { EAMessage(int(line), text); };
+    static long minimum = 0, maximum = 0;
+    docs.ProgressRange = [](long from, long to) {
+        minimum = from;
+        maximum = to;
+        EAProgress(from, to, from);
+    };
+    docs.Progress = [](long value, const QString&) { EAProgress(minimum, maximum, value); };
+    bool ran = false;
+    if (formType >= 9 && formType <= 11) {
+        ran = EA_DocCreateGRR(job.FileName);
+    } else {
+        EAChartRequest request;
+        request.ChartType = job.ChartType;
+        request.FeatID = job.ChartFeatID;
+        request.AxisID = job.ChartAxisID;
+        request.SpecFeatID = job.ChartSpecFeatID;
+        request.SpecAxisID = job.ChartSpecAxisID;
+        request.FileName = job.FileName;
+        ran = EA_DocCreateCP(request);
+    }
+    job.PreviewFiles = docs.PreviewFiles;
+    job.PreviewFilesFD = docs.PreviewFilesFD;
+    job.PreviewFilesOR = docs.PreviewFilesOR;
+    docs = EADocumentRun();
+    // Their runs count no documents: a preview is made when it listed one, any other run when
+    // it ended.
+    if (ran && !EARun().CancelRequested && (!isPreviewKind(formType) || !job.PreviewFiles.isEmpty()))
+        ++job.DocumentsWritten;
+    return ran;
+}
+
 } // namespace
 
 EAExportJob& EAJob()
@@ -209,10 +247,8 @@ bool EA_EXAction()
             return EA_EXCreateAction();
         if (formType == 3 || formType == 4)
             return EA_EXDPAction();
-        if ((formType >= 5 && formType <= 8) || formType == 12)
-            return notAvailable(QStringLiteral("Chart documents"));
-        if (formType >= 9 && formType <= 11)
-            return notAvailable(QStringLiteral("Gauge R&R reports"));
+        if ((formType >= 5 && formType <= 8) || formType == 12 || (formType >= 9 && formType <= 11))
+            return documentsRun(formType);
         if (formType >= 13 && formType <= 15)
             return notAvailable(QStringLiteral("Combo-chart documents"));
         return false;
@@ -380,7 +416,7 @@ long EA_DocCount()
 QString EA_DocName(long j)
 {
     const EAExportJob& job = EAJob();
-    return j <= 1 ? job.FileName : job.FileName + job.FileSuffix + QString::number(j);
+    return EADocumentName(job.FileName, job.FileSuffix, j);
 }
 
 bool EA_DocSampleInfo()

@@ -794,9 +794,10 @@ std::optional<Picture> find(const QString& key)
     for (const Picture& picture : kPictures)
         if (key == QLatin1String(picture.key))
             return picture;
-    for (const WindowPicture* w = WindowPictures(); w->key; ++w)
-        if (key == QLatin1String(w->key))
-            return Picture{w->key, 16, w->draw};
+    for (const WindowPicture* table : {WindowPictures(), PreviewPictures()})
+        for (const WindowPicture* w = table; w->key; ++w)
+            if (key == QLatin1String(w->key))
+                return Picture{w->key, 16, w->draw};
     return std::nullopt;
 }
 
@@ -848,8 +849,9 @@ QStringList ProgramPictureKeys()
     QStringList keys{kCommandBar, kBanner};
     for (const Picture& picture : kPictures)
         keys << QLatin1String(picture.key);
-    for (const WindowPicture* w = WindowPictures(); w->key; ++w)
-        keys << QLatin1String(w->key);
+    for (const WindowPicture* table : {WindowPictures(), PreviewPictures()})
+        for (const WindowPicture* w = table; w->key; ++w)
+            keys << QLatin1String(w->key);
     return keys;
 }
 

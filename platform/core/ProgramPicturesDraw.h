@@ -35,5 +35,7 @@ struct WindowPicture {
 };
 // The table of them, ended by a row with a null key.
 const WindowPicture* WindowPictures();
+// The document preview's toolbar pictures (ProgramPicturesPreview.cpp), ended likewise.
+const WindowPicture* PreviewPictures();
 
 } // namespace vq::picture

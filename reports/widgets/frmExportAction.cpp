@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -119,7 +118,7 @@ bool frmExportAction::EA_FormActivate()
         m_lblMsg[0]->setText(QStringLiteral("Initializing..."));
         // The run starts once the window's loop turns, so the window is on the screen and its
         // Cancel button is served while the run yields.
-        QTimer::singleShot(0, this, [this] { run(); });
+        QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
     });
 }
 
