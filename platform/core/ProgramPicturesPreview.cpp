@@ -52,18 +52,19 @@ void zoomActualSize(QPainter& p)
 // A triangle pointing left or right, with a bar at its tip for first and last.
 void arrow(QPainter& p, bool right, bool bar)
 {
+    const double tip = bar ? 24 : 29, back = bar ? 3 : 4;
     QPolygonF t;
     if (right)
-        t << QPointF(9, 6) << QPointF(23, 16) << QPointF(9, 26);
+        t << QPointF(back, 2) << QPointF(tip, 16) << QPointF(back, 30);
     else
-        t << QPointF(23, 6) << QPointF(9, 16) << QPointF(23, 26);
+        t << QPointF(32 - back, 2) << QPointF(32 - tip, 16) << QPointF(32 - back, 30);
     p.setPen(pen(kInk, 1.2));
     p.setBrush(kBlue);
     p.drawPolygon(t);
     if (bar) {
-        p.setPen(pen(kInk, 3));
-        const double x = right ? 26 : 6;
-        p.drawLine(QPointF(x, 6), QPointF(x, 26));
+        p.setPen(pen(kInk, 4.5));
+        const double x = right ? 27.5 : 4.5;
+        p.drawLine(QPointF(x, 3), QPointF(x, 29));
     }
 }
 void pageFirst(QPainter& p) { arrow(p, false, true); }

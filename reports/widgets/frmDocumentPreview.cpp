@@ -121,7 +121,6 @@ frmDocumentPreview::frmDocumentPreview(QWidget* owner)
     pageLayout->addWidget(m_txtPageGoTo);
     pageLayout->addWidget(m_lblPageInfo[1]);
     m_tlbTB->addWidget(pageCount);
-    m_txtPageGoTo->installEventFilter(this);
 
     m_viewer = new clsPDFViewer(this);
     m_viewer->hide();
@@ -139,6 +138,10 @@ frmDocumentPreview::frmDocumentPreview(QWidget* owner)
     m_cmdClose->resize(px(1250), py(350));
     m_cmdClose->hide();
     connect(m_cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    // The page keys work wherever the focus is.
+    for (QWidget* child : {static_cast<QWidget*>(m_txtPageGoTo), static_cast<QWidget*>(m_cboDocuments),
+                           static_cast<QWidget*>(m_viewer), static_cast<QWidget*>(m_cmdClose)})
+        child->installEventFilter(this);
 }
 
 frmDocumentPreview::~frmDocumentPreview() = default;

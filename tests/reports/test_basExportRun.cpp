@@ -94,6 +94,20 @@ TEST_F(ExportRun, AnExistingFileIsAskedForAndKeptWhenItsDocumentFails)
     EXPECT_EQ(EARun().ErrorText.toStdString(), "C:\r\nCould not load form.");
 }
 
+TEST_F(ExportRun, CancelDuringTheSecondFormDesignKeepsTheFirstFile)
+{
+    int documents = 0;
+    EAServices().DataSheetSource = [&](const QStringList&, long) {
+        if (++documents == 2)
+            EARun().CancelRequested = true; // the user pressed Cancel while B was composed
+        return EADataSheetSource{};
+    };
+    EXPECT_EQ(exportRun("Report", "A\tB\tC"), 4);
+    EXPECT_EQ(documents, 2);
+    EXPECT_EQ(written(), QStringList({"Report.pdf"}));
+    EXPECT_TRUE(vqtest::ReadFile(out + "/Report.pdf").startsWith("%PDF"));
+}
+
 TEST_F(ExportRun, NothingWrittenIsNotDoneAndEveryFailureIsReported)
 {
     struct Case {
