@@ -111,11 +111,29 @@ TEST_F(ImportEngineTest, AnImportReadsWorkbooksAsTheirConvertedText)
 
 // An MCosmos workbook: each characteristic is a pair of rows under the header row; the pair of
 // a true position carries its basic dimensions in the two rows' nominal and measured cells.
-TEST_F(ImportEngineTest, AnMCosmosWorkbookGivesPairsOfRowsAsCharacteristics)
+class MCosmosWorkbookTest : public ImportEngineTest {
+protected:
+    void importBook(const QByteArray& ini);
+};
+
+TEST_F(MCosmosWorkbookTest, PairsOfRowsAreCharacteristics)
 {
-    ASSERT_TRUE(loadTemplate("[Software Interface]\r\nType=30\r\n[Axes List]\r\nAxis2=D\r\nAxis13=TP\r\n"
-                             "[Main]\r\nMeas Head Markers=EL.\r\nMS BOM Markers=EL.\r\n[Excel]\r\nConvert Excel=1\r\nConvert Type=2\r\n"
-                             "Save in Source=1\r\n"));
+    importBook("[Software Interface]\r\nType=30\r\n[Axes List]\r\nAxis2=D\r\nAxis13=TP\r\n"
+               "[Main]\r\nMeas Head Markers=EL.\r\nMS BOM Markers=EL.\r\n[Excel]\r\nConvert Excel=1\r\nConvert Type=2\r\n"
+               "Save in Source=1\r\n");
+}
+
+// The template the program ships for these workbooks reads them as it stands.
+TEST_F(MCosmosWorkbookTest, TheFactoryTemplateReadsThemAsItStands)
+{
+    QFile factory(QString(VQ_DEMO_FILES) + "/../Data/Default/Templates/MCosmos Excel.VQT");
+    ASSERT_TRUE(factory.open(QIODevice::ReadOnly));
+    importBook(factory.readAll());
+}
+
+void MCosmosWorkbookTest::importBook(const QByteArray& ini)
+{
+    ASSERT_TRUE(loadTemplate(ini));
     const auto text = [](const char* ref, const char* t) {
         return QString(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(ref, t).toUtf8();
     };
