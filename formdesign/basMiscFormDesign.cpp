@@ -9,6 +9,7 @@
 #include "basVelquor.h"
 #include "clsControls.h"
 #include "clsUtilix.h"
+#include "SettingFields.h"
 
 #include <QMetaProperty>
 
@@ -163,10 +164,10 @@ bool MCDataFieldsDCInitialize()
         auto& fields = gProgramState().DCDataFields;
         fields.fill(DCDataField{});
         for (long i = 1; i <= 15; ++i) {
-            const QString value = INIValueGet(124, i).ToString();
-            const qsizetype comma = value.indexOf(QLatin1Char(','));
-            fields[i].Title = comma < 0 ? value : value.left(comma);
-            fields[i].Text = comma < 0 ? QString() : value.mid(comma + 1).replace(QLatin1Char('\t'), QStringLiteral("\r\n"));
+            // The display name is quoted when it holds a comma; the text is the rest of the record.
+            const QStringList parts = vq::SettingFieldsSplit(INIValueGet(124, i).ToString(), 2);
+            fields[i].Title = parts.value(0);
+            fields[i].Text = parts.value(1).replace(QLatin1Char('\t'), QStringLiteral("\r\n"));
         }
         return true;
     });

@@ -5,6 +5,7 @@
 #include "basSettings.h"
 #include "basVelquor.h"
 #include "clsUtilix.h"
+#include "SettingFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,7 +164,8 @@ void TMRTEnum(TemplateSettingsRecord& r)
 {
     for (long i = 1; i <= 20; ++i) {
         ReplaceRule rule;
-        const QStringList parts = text(27, i).split(QLatin1Char(','));
+        // A replace or with text that holds a comma is quoted in the record.
+        const QStringList parts = vq::SettingFieldsSplit(text(27, i));
         if (parts.size() == 5) {
             rule.Find = parts[0];
             rule.Replace = parts[1];

@@ -61,7 +61,7 @@ void changeEffects(const SettingBinding& b, SBOutcome& outcome)
 
 bool differs(const vq::Variant& entered, const vq::Variant& stored, SBControl kind)
 {
-    if (kind == SBControl::Text)
+    if (kind == SBControl::Text || kind == SBControl::Combo)
         return entered.ToString() != stored.ToString();
     return entered.ToDouble() != stored.ToDouble();
 }
@@ -76,13 +76,15 @@ bool writeOne(const SettingBinding& b, const vq::Variant& entered)
     case SBRule::Compared:
         return differs(entered, stored, b.kind) && INIValueSet(b.id, entered, b.element, {}, true);
     case SBRule::Numeric:
-    case SBRule::Rounded: {
+    case SBRule::Rounded:
+    case SBRule::Real: {
         // An entry that is no number, or lies outside the bounds, keeps the old value quietly.
         bool ok = false;
         double number = MCEntryNumber(entered.ToString(), &ok);
         if (!ok)
             return false;
-        number = b.rule == SBRule::Numeric ? std::floor(number) : std::round(number);
+        if (b.rule != SBRule::Real)
+            number = b.rule == SBRule::Numeric ? std::floor(number) : std::round(number);
         if (number == stored.ToDouble())
             return false;
         return INIValueSet(b.id, number, b.element, {}, true);
@@ -91,6 +93,13 @@ bool writeOne(const SettingBinding& b, const vq::Variant& entered)
         return entered.ToDouble() != 0 && stored.ToDouble() != 0 && INIValueSet(b.id, 0, b.element, {}, true);
     }
     return false;
+}
+
+QString shownText(const SettingBinding& b, const vq::Variant& stored)
+{
+    if (b.decimals < 0)
+        return stored.ToString();
+    return QString::number(stored.ToDouble(), 'f', b.decimals);
 }
 
 QString controlName(const SettingBinding& b)
@@ -115,8 +124,9 @@ bool SBRead(std::span<const SettingBinding> table, SBControls& controls)
             case SBControl::Check:
                 shown = b.rule == SBRule::InvertedOneWay ? (stored.ToDouble() == 0 ? 1 : 0) : (stored.ToDouble() != 0 ? 1 : 0);
                 break;
-            case SBControl::Text: shown = stored.ToString(); break;
-            case SBControl::Options: shown = static_cast<int>(stored.ToDouble()); break;
+            case SBControl::Text:
+            case SBControl::Combo: shown = shownText(b, stored); break;
+            case SBControl::Options: shown = static_cast<int>(stored.ToDouble()) - b.optionBase; break;
             }
             controls.SetValue(QString::fromLatin1(b.control), shown);
         }
@@ -128,7 +138,10 @@ void SBWrite(std::span<const SettingBinding> table, const SBControls& controls, 
 {
     for (const SettingBinding& b : table) {
         const bool ok = vq::Trap(label("ST_STReadWrite"), false, [&] {
-            if (writeOne(b, controls.Value(QString::fromLatin1(b.control)))) {
+            vq::Variant entered = controls.Value(QString::fromLatin1(b.control));
+            if (b.kind == SBControl::Options && b.optionBase != 0 && !entered.IsEmpty())
+                entered = static_cast<int>(entered.ToDouble()) + b.optionBase;
+            if (writeOne(b, entered)) {
                 if (b.effects & sbCopy)
                     copyToState(b.id);
                 changeEffects(b, outcome);

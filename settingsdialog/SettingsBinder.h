@@ -16,6 +16,7 @@ enum class SBControl : unsigned char {
     Check,   // 0 or 1
     Text,    // a line of text
     Options, // the index of the chosen option button
+    Combo,   // an editable list box: its text, the list entries in `options`
 };
 
 enum class SBRule : unsigned char {
@@ -24,6 +25,7 @@ enum class SBRule : unsigned char {
     Numeric,        // a whole number read with the decimal-separator rules, compared, validated
     Rounded,        // a number rounded to a whole number, stored with validation
     InvertedOneWay, // shown checked when the setting is 0; checked stores 0, cleared stores nothing
+    Real,           // a number read with the decimal-separator rules, compared, validated
 };
 
 // Side effects of a changed value.
@@ -37,6 +39,11 @@ enum SBEffect : unsigned {
     sbEuroFormat = 32,     // the decimal-separator mismatch is recomputed
     sbDecimalFormat = 64,  // the number format of the general decimal places is rebuilt
     sbMEDecimalFormat = 128, // the number format of the manual-entry decimal places is rebuilt
+    // Effects on the data matrix of a project setting; they are applied once the dialog knows
+    // the setting belongs to the project in use (see SettingsProjectPages).
+    sbColumnStats = 256,   // the column statistics are cleared
+    sbLineStats = 512,     // the line statistics are cleared
+    sbWorstCase = 1024,    // the profile results and the min-max/measured worst cases are made again
 };
 
 struct SettingBinding {
@@ -50,6 +57,8 @@ struct SettingBinding {
     const char* options = "";   // option captions, "|" between them
     const char* frame = "";     // the group box the control stands in
     const char* enabledBy = ""; // the check box whose value enables it
+    int decimals = -1;          // a number shown with this many decimals (-1 as stored)
+    int optionBase = 0;         // the setting value of the first option button
 };
 
 // The controls' values as the binder sees them: check 0/1, text, option index.

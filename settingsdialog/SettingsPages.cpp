@@ -140,6 +140,8 @@ const SettingsNode kNodes[] = {
     {"TMReplaceTable", "Replace Table", 2, 12},
     {"TMReportInfo", "Report Info", 2, 13},
     {"TMTextMarkers", "Text Markers", 2, 20},
+    // Named after the template's software when the template is read.
+    {"TMSoftware", "Software", 2, 14},
 };
 
 // Without debug mode the "Diagnostic" node (index 4) is left out of the tree.

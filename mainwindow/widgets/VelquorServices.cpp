@@ -16,6 +16,7 @@
 #include "ReportServices.h"
 #include "ReportWindows.h"
 #include "STWindowServices.h"
+#include "SettingsDialogServices.h"
 #include "Units.h"
 #include "VelquorDataFields.h"
 #include "basDataInterface.h"
@@ -287,6 +288,10 @@ void VQPRServicesInstall()
         frmSettings dialog(QApplication::activeWindow());
         dialog.setVSTab(page);
         return dialog.ShowModal() == arOK;
+    };
+    SettingsDialogServices().RegionDesign = [](long region, bool finished) {
+        frmVelquor* window = frmVelquorFind();
+        return window && window->Canvas().VQ_CTEdit(region, QString(), finished);
     };
     // The import commands and the choosers of every layer pick in the object browser.
     MWImportServices().BrowseAddFiles = [](bool editFileList, bool advanced) {

@@ -782,6 +782,8 @@ const Picture kPictures[] = {
     {"Views_S", 16, views},
     {"AddFiles_S", 16, addFiles},
     {"ContentsIndex_S", 16, question},
+    // the settings dialog's page-region buttons
+    {"Add_S", 16, newPage},
 };
 
 const QString kCommandBar = QStringLiteral("CommandBar");

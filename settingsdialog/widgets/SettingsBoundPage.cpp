@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,8 @@ vq::Variant valueOf(const QWidget* host, const QString& control)
         return check->isChecked() ? 1 : 0;
     if (auto* line = host->findChild<QLineEdit*>(control))
         return line->text();
+    if (auto* combo = host->findChild<QComboBox*>(control))
+        return combo->currentText();
     for (int i = 0;; ++i) {
         auto* option = host->findChild<QRadioButton*>(control + QStringLiteral("(%1)").arg(i));
         if (!option)
@@ -40,6 +45,13 @@ void setValueOf(QWidget* host, const QString& control, const vq::Variant& value)
         line->setText(value.ToString());
         // A long list of markers is read from its start, not from where typing would go on.
         line->setCursorPosition(0);
+    } else if (auto* combo = host->findChild<QComboBox*>(control)) {
+        // Any number may stand in the box, not only one of its list entries.
+        const int index = combo->findText(value.ToString());
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+        else
+            combo->setEditText(value.ToString());
     } else if (auto* option = host->findChild<QRadioButton*>(control + QStringLiteral("(%1)").arg(long(value.ToDouble())))) {
         option->setChecked(true);
     }
@@ -54,24 +66,42 @@ SettingsBoundPage::SettingsBoundPage(std::span<const SettingBinding> bindings, c
     : QWidget(parent)
     , m_bindings(bindings)
 {
-    // Loose controls stand in the left column, the framed groups in the right one.
-    auto* columns = new QHBoxLayout(this);
+    // Loose controls stand in the left column, the framed groups in the right one; loose text
+    // boxes (marker lists and the like) under both, as wide as the page.
+    auto* page = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
+    auto* wide = new QVBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
+    page->addLayout(columns);
+    page->addLayout(wide);
+    page->addStretch(1);
+    const auto isWide = [](const SettingBinding& b) {
+        return !*b.frame && b.kind == SBControl::Text && *b.caption &&
+               (b.rule == SBRule::Store || b.rule == SBRule::Compared) && b.id != 208;
+    };
     QGroupBox* frame = nullptr;
     QVBoxLayout* frameLayout = nullptr;
+    // A page of framed groups only, or of many, shares them out between the two columns.
+    const bool onlyFrames = std::all_of(bindings.begin(), bindings.end(), [](const SettingBinding& b) { return *b.frame; });
+    QStringList frameNames;
+    for (const SettingBinding& b : bindings)
+        if (*b.frame && !frameNames.contains(QString::fromLatin1(b.frame)))
+            frameNames << QString::fromLatin1(b.frame);
+    const bool share = onlyFrames || frameNames.size() > 2;
+    int frames = 0;
     for (const SettingBinding& b : bindings) {
         const QString frameName = QString::fromLatin1(b.frame);
         if (frameName.isEmpty()) {
-            left->addWidget(makeControl(b, this));
+            (isWide(b) ? wide : left)->addWidget(makeControl(b, this));
             continue;
         }
         if (!frame || frame->title() != frameName) {
             frame = new QGroupBox(frameName, this);
             frameLayout = new QVBoxLayout(frame);
-            right->addWidget(frame);
+            (share && frames++ % 2 == 0 ? left : right)->addWidget(frame);
         }
         frameLayout->addWidget(makeControl(b, frame));
     }
@@ -122,18 +152,37 @@ QWidget* SettingsBoundPage::makeControl(const SettingBinding& b, QWidget* parent
                     line->setText(chosen);
             });
         } else {
-            line->setMaximumWidth(*b.caption && b.id != 203 && b.id != 204 ? 60 : QWIDGETSIZE_MAX);
+            // Numbers get a short box; texts (marker lists, titles) the width of the column.
+            const bool number = b.rule == SBRule::Numeric || b.rule == SBRule::Rounded || b.rule == SBRule::Real;
+            line->setMaximumWidth(*b.caption && number ? 60 : QWIDGETSIZE_MAX);
         }
+        return row;
+    }
+    case SBControl::Combo: {
+        auto* row = new QWidget(parent);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        if (*b.caption)
+            layout->addWidget(new QLabel(QString::fromLatin1(b.caption), row));
+        auto* combo = new QComboBox(row);
+        combo->setObjectName(name);
+        combo->setEditable(true);
+        combo->addItems(SBOptionCaptions(b));
+        combo->setMaximumWidth(90);
+        layout->addWidget(combo);
+        layout->addStretch(1);
         return row;
     }
     case SBControl::Options: {
         auto* row = new QWidget(parent);
+        row->setObjectName(name);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* group = new QButtonGroup(row);
         const QStringList captions = SBOptionCaptions(b);
-        // Two options of long captions stand one below the other.
-        QBoxLayout* box = captions.size() == 2 ? static_cast<QBoxLayout*>(new QVBoxLayout) : layout;
+        // Options of long captions stand one below the other.
+        const qsizetype length = captions.join(QString()).size();
+        QBoxLayout* box = captions.size() == 2 || length > 30 ? static_cast<QBoxLayout*>(new QVBoxLayout) : layout;
         if (box != layout)
             layout->addLayout(box);
         for (int i = 0; i < captions.size(); ++i) {
@@ -157,11 +206,13 @@ void SettingsBoundPage::ApplyEnabling()
     for (const SettingBinding& b : m_bindings) {
         if (!*b.enabledBy)
             continue;
-        const auto* source = findChild<QCheckBox*>(QString::fromLatin1(b.enabledBy));
-        const bool on = source && source->isChecked();
+        // "!name": enabled while that box is cleared.
+        const bool inverted = *b.enabledBy == '!';
+        const auto* source = findChild<QCheckBox*>(QString::fromLatin1(b.enabledBy + (inverted ? 1 : 0)));
+        const bool on = source && source->isChecked() != inverted;
         if (auto* control = findChild<QWidget*>(QString::fromLatin1(b.control))) {
-            // A text box and its caption and browse button share its row.
-            QWidget* row = qobject_cast<QLineEdit*>(control) ? control->parentWidget() : control;
+            // A text box or list box and its caption and browse button share its row.
+            QWidget* row = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ? control->parentWidget() : control;
             row->setEnabled(on);
         }
         if (b.id == 208)

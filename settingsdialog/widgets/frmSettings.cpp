@@ -4,6 +4,7 @@
 #include "RuntimeError.h"
 #include "SettingsBoundPage.h"
 #include "SettingsFilePage.h"
+#include "SettingsKindPanels.h"
 #include "SettingsPages.h"
 #include "basMisc.h"
 #include "basSettings.h"
@@ -65,7 +66,14 @@ frmSettings::frmSettings(QWidget* owner)
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { ST_FormPeformAction(1, false); });
     connect(m_tree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ST_TabSelect(item->data(0, Qt::UserRole).toString()); });
-    resize(860, 640);
+    m_kindPanels = {FormDesignPanelsCreate(this), ProjectPanelsCreate(this), TemplatePanelsCreate(this)};
+    m_kindPanels[2]->NodeTextChanged = [this](const QString& key, const QString& text) {
+        if (QTreeWidgetItem* node = m_nodes.value(key))
+            node->setText(0, text);
+        if (key == m_currentKey)
+            m_lblTitle->setText(Title());
+    };
+    resize(900, 660);
 }
 
 frmSettings::~frmSettings() = default;
@@ -90,7 +98,9 @@ QWidget* frmSettings::panelFor(const QString& key)
         });
         return page;
     }
-    // The form-design, project and template pages fill these panels.
+    for (SettingsKindPanels* panels : m_kindPanels)
+        if (QWidget* panel = panels->Panel(key, m_stack))
+            return panel;
     return new QWidget(m_stack);
 }
 
@@ -117,6 +127,11 @@ void frmSettings::buildTree()
         m_panels.insert(key, panel);
         m_stack->addWidget(panel);
     }
+    // The kind's file page reads its pages when it loads a file for editing and writes them
+    // when it saves one.
+    for (std::size_t k = 0; k < 3; ++k)
+        if (m_filePages[k])
+            m_filePages[k]->Kind().pagesReadWrite = [panels = m_kindPanels[k]](bool write) { return panels->ReadWrite(write); };
 }
 
 bool frmSettings::ST_FormLoad()
@@ -125,6 +140,7 @@ bool frmSettings::ST_FormLoad()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool loaded = vq::Trap(label("ST_FormLoad"), false, [&] {
         m_transaction.Take();
+        m_projectCopies.Take();
         buildTree();
         for (SettingsFilePage* page : m_filePages)
             page->Read();
@@ -247,6 +263,7 @@ bool frmSettings::ST_FormPeformAction(long action, bool noUnload)
             const bool pagesOk = readWrite(true, &failed);
             if (kindsOk && pagesOk && failed.isEmpty()) {
                 m_actionReturnEvent = arOK;
+                m_projectCopies.Apply();
             } else {
                 // Nothing is claimed as saved: the dialog stays open and says what was not written.
                 closes = false;
@@ -258,6 +275,8 @@ bool frmSettings::ST_FormPeformAction(long action, bool noUnload)
             }
         } else {
             writeFileKinds(true, nullptr);
+            // A project file saved while another was loaded stays saved: the grids follow it.
+            m_projectCopies.Apply();
             m_actionReturnEvent = arCancel;
         }
         setUpdatesEnabled(true);

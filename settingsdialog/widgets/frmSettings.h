@@ -7,6 +7,7 @@
 // or keeps the dialog open and names the settings that could not be written.
 
 #include "DialogProtocol.h"
+#include "SettingsProjectPages.h"
 #include "SettingsTransaction.h"
 
 #include <QHash>
@@ -20,6 +21,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class SettingsBoundPage;
 class SettingsFilePage;
+class SettingsKindPanels;
 
 class frmSettings : public DialogProtocol {
     Q_OBJECT
@@ -65,4 +67,7 @@ private:
     QString m_currentKey;
     long m_vsTab = -2;
     SettingsTransaction m_transaction;
+    // The pages under Form Designs, Projects and Templates.
+    std::array<SettingsKindPanels*, 3> m_kindPanels{};
+    PJRunningCopies m_projectCopies;
 };

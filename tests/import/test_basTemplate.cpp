@@ -109,7 +109,8 @@ TEST_F(ImportTest, ControlWordsRepeatAndShortTextsStayAsTheyAre)
 
 TEST_F(ImportTest, ReplaceRulesNeedExactlyFiveParts)
 {
-    ASSERT_TRUE(loadTemplate("[Replace Table]\r\nRI1=CHR(9),{space},-1,0,1\r\nRI2=a,b,2\r\nRI3=x,y,z,1,0\r\n"));
+    ASSERT_TRUE(loadTemplate("[Replace Table]\r\nRI1=CHR(9),{space},-1,0,1\r\nRI2=a,b,2\r\nRI3=x,y,z,1,0\r\n"
+                             "RI4=\",\",.,-1,1,1\r\n"));
     const TemplateSettingsRecord& t = TemplateSettings();
     EXPECT_EQ(t.ReplaceRules[1].Active, 1);
     EXPECT_EQ(t.ReplaceRules[1].Find, "CHR(9)");
@@ -121,6 +122,10 @@ TEST_F(ImportTest, ReplaceRulesNeedExactlyFiveParts)
     EXPECT_EQ(t.ReplaceRules[2].Occurrences, -1);
     EXPECT_EQ(t.ReplaceRules[2].CompareMode, 1);
     EXPECT_EQ(t.ReplaceRules[3].Occurrences, 0) << "a part that is no number counts as 0";
+    // A quoted text keeps its comma.
+    EXPECT_EQ(t.ReplaceRules[4].Find, ",");
+    EXPECT_EQ(t.ReplaceRules[4].Replace, ".");
+    EXPECT_EQ(t.ReplaceRules[4].Active, 1);
 }
 
 TEST_F(ImportTest, ReportItemsPresetColumnsAndVersionFromTheFile)

@@ -4,6 +4,9 @@
 #include "RuntimeError.h"
 #include "SettingsBinder.h"
 #include "SettingsFileKind.h"
+#include "SettingsFormDesignPages.h"
+#include "SettingsProjectPages.h"
+#include "SettingsTemplatePages.h"
 #include "SettingsPages.h"
 #include "SettingsTransaction.h"
 #include "basDataInterface.h"
@@ -70,7 +73,7 @@ vq::Variant otherValue(const SettingBinding& b)
     if (b.kind == SBControl::Check)
         return r.defaultValue.ToDouble() != 0 ? 0 : 1;
     if (b.kind == SBControl::Options)
-        return r.defaultValue.ToDouble() == 0 ? 1 : 0;
+        return r.defaultValue.ToDouble() == b.optionBase ? b.optionBase + 1 : b.optionBase;
     if (r.type == stText)
         return QStringLiteral("Alpha,Beta");
     const double low = r.minimum.ToDouble();
@@ -88,6 +91,14 @@ std::vector<std::span<const SettingBinding>> allTables()
         tables.push_back(page.bindings);
     tables.push_back(SettingsFilePageBindings(0));
     tables.push_back(SettingsFilePageBindings(2));
+    for (const PJPageTable& page : PJPageTables())
+        tables.push_back(page.bindings);
+    for (const FDPageTable& page : FDPageTables())
+        tables.push_back(page.bindings);
+    for (const TMPageTable& page : TMPageTables())
+        tables.push_back(page.bindings);
+    for (long type : TMSoftwarePanelTypes())
+        tables.push_back(TMSoftwareBindings(type));
     return tables;
 }
 

@@ -1,0 +1,3 @@
+#include "SettingsDialogServices.h"
+
+SettingsDialogHooks& SettingsDialogServices() { return vq::HookTableNamed<SettingsDialogHooks>("SettingsDialog"); }
