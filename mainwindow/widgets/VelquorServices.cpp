@@ -5,6 +5,7 @@
 #include "ChartClipboard.h"
 #include "FormDesignServices.h"
 #include "GridDataSheet.h"
+#include "GridCommands.h"
 #include "GridEditor.h"
 #include "GridInfo.h"
 #include "FlexGridView.h"
@@ -49,6 +50,8 @@
 #include "vqEditBox.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLabel>
 
 #include <memory>
@@ -276,6 +279,10 @@ void VQPRServicesInstall()
     MWStandInsInstall();
     reportOutputInstall();
     GridEditorInstall();
+    GridCommandsInstall();
+    GridCommandServices().SpreadsheetOpen = [](const QString& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
     startupDialogsInstall();
     editingDialogsInstall();
     DIServices().FormClear = [] { VQ_CHCBClear(); };

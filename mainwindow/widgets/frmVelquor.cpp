@@ -1,6 +1,7 @@
 #include "frmVelquor.h"
 
 #include "FlexGridView.h"
+#include "GridCommands.h"
 #include "GridEditor.h"
 #include "MainCommandServices.h"
 #include "MainCommands.h"
@@ -225,6 +226,8 @@ bool frmVelquor::VQ_FormLoad()
         VQ_MNUTBStatus();
         m_commands->VQ_MNUFormDesignsFill();
         m_commands->VQ_MNUFileRecentlyUsed(QString());
+        VQ_MNUGridJump(*this, true);
+        VQ_MNUGRRMode(*this, true);
         m_status->VQ_SBUpdate(false);
     });
 }
