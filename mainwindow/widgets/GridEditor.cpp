@@ -68,7 +68,8 @@ bool GridEditor::edit(int grid, bool reEdit)
 {
     return vq::TrapOk(label(grid == gdPPAP ? "VQ_FGPPAPEdit" : "VQ_FGADEdit"), [&] {
         vq::FlexGridView* view = m_window.Grid(grid);
-        const vq::FlexGrid& g = view->Grid();
+        vq::FlexGrid& g = view->Grid();
+        g.ShowCell(g.Row(), g.Col()); // the editor lies over the cell, so the cell must be in view
         vqEditBox& box = *m_editBox;
         box.setRowBufferSize(0);
         box.setMaxLines(32);
@@ -156,7 +157,6 @@ bool GridEditor::VQ_FGADEditCompleteAction(bool backward)
             return;
         g.setRow(static_cast<int>(row));
         g.setCol(static_cast<int>(col));
-        g.ShowCell(static_cast<int>(row), static_cast<int>(col));
         edit(grid, false);
     });
 }

@@ -6,6 +6,7 @@
 #include "../mainwindow/DataFieldTestSupport.h"
 
 #include "CanvasShapes.h"
+#include "CanvasTextEntry.h"
 #include "FontSubstitutions.h"
 #include "Units.h"
 #include "basMiscCTFile.h"
@@ -417,6 +418,49 @@ TEST_F(CanvasTest, FactoryFormDesignShowsFilledFields)
     QDir().mkpath(QFileInfo(out).path());
     ASSERT_TRUE(shot.save(out));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(CanvasTest, ANumericTextBoxWritesOnlyNumbersAndEscapeRestoresTheEntry)
+{
+    writeRegion("Typed.VQN", "", {line(16, "txtA", 100, 100, 3000, 240, {{8, "DC03 - Disclaimer 3"}})});
+    INIValueSet(4, vq::Variant(QString("Typed")), 4);
+    ASSERT_TRUE(canvas->VQ_FormLoadFormDesign(false, 4));
+    auto* box = widget<QLineEdit>("txtA");
+    ASSERT_NE(box, nullptr);
+    gControls->Control(box->property("Tag").toString())->SetNumeric(1);
+    CanvasTextEntry& entry = canvas->TextEntry();
+    QStringList shown;
+    MCMsgBoxPresenterSet({[] { return true; }, [&](MsgBoxRequest& r) {
+                              shown << r.title + ": " + r.message;
+                              return 3L;
+                          }});
+
+    // Without samples or a specification the text stays in the box.
+    entry.VQ_TxtBoxFocusGot(box, false);
+    box->setText("4.5");
+    entry.VQ_TxtBoxFocusLost(box);
+    EXPECT_TRUE(gDataMatrix->NoteInfo(5).ToString().isEmpty());
+
+    addSample(*gDataMatrix, "ID1", {});
+    entry.VQ_TxtBoxFocusGot(box, false);
+    EXPECT_TRUE(entry.Active());
+    box->setText("abc");
+    EXPECT_FALSE(entry.VQ_TxtBoxValidate(box, true)) << "silent: refused, nothing shown";
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(entry.VQ_TxtBoxValidate(box, false));
+    EXPECT_EQ(shown, QStringList{"Numeric Required: Number value required."});
+    entry.VQ_TxtBoxKeyDown(box, 27);
+    EXPECT_EQ(box->text(), "4.5") << "Escape gives back the text from the start of the entry";
+    box->setText("12.5");
+    entry.VQ_TxtBoxFocusLost(box);
+    EXPECT_FALSE(entry.Active());
+    EXPECT_EQ(gDataMatrix->NoteInfo(5).ToString(), "12.5");
+    // An empty text counts as a number.
+    entry.VQ_TxtBoxFocusGot(box, false);
+    box->setText("");
+    EXPECT_TRUE(entry.VQ_TxtBoxValidate(box, true));
+    EXPECT_TRUE(gDataMatrix->NoteInfo(5).ToString().isEmpty());
+    MCMsgBoxPresenterSet({});
 }
 
 } // namespace
