@@ -79,5 +79,4 @@ void MWStandInsInstall()
         notAvailable(QStringLiteral("The selection"));
         return long(arCancel);
     };
-    dialogs.PPAPWizard = [] { return notAvailable(QStringLiteral("The PPAP Wizard")); };
 }

@@ -38,6 +38,7 @@
 #include "frmAbout.h"
 #include "frmFeatureInfoEdit.h"
 #include "frmManualEntry.h"
+#include "frmPPAPWizard.h"
 #include "frmSampleInfoEdit.h"
 #include "frmSampleMerge.h"
 #include "frmObjectBrowser.h"
@@ -213,6 +214,12 @@ void editingDialogsInstall()
         frmSampleMerge dialog(frmVelquorFind());
         dialog.setSampleID(sampleID);
         return dialog.ShowModal();
+    };
+    dialogs.PPAPWizard = [] {
+        frmPPAPWizard wizard(frmVelquorFind());
+        wizard.setDM(gDataMatrix);
+        wizard.setSM(gSpecMatrix);
+        return wizard.ShowModal() == arOK;
     };
     // The gauge R&R selection edits the samples' information before its study is made.
     STWindowServices().SampleInfoEdit = [] {

@@ -15,6 +15,7 @@ protected:
     void SetUp() override
     {
         DataMatrixTest::SetUp();
+        DefaultSettingsUse(vqtest::TestFolder());
         gUtilix = std::make_unique<clsUtilix>();
         gUtilix->setPassword(VQ_UTILIX_LOCK);
         ProgramState& ps = gProgramState();

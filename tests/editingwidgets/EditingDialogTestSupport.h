@@ -4,6 +4,7 @@
 
 #include "../corewidgets/DialogTestHelpers.h"
 #include "../corewidgets/WidgetTestSupport.h"
+#include "../datamatrix/DataMatrixTestSupport.h"
 
 #include "DataMatrixGlobals.h"
 #include "basDataInterface.h"
@@ -16,32 +17,13 @@
 
 #include <QStringList>
 
-// The identifiers of an enumeration (empty for Empty).
-inline QStringList Ids(const vq::Variant& v)
-{
-    QStringList out;
-    if (v.IsArray())
-        for (const vq::Variant& x : v.Array().Data())
-            out << x.ToString();
-    return out;
-}
-
 class EditingDialogTest : public WidgetTest {
 protected:
     void SetUp() override
     {
         WidgetTest::SetUp();
         INISettingsDeclare();
-        // Every settings kind at its declared defaults, as a first run has them.
-        const char* extensions[] = {"VQF", "VQP", "VQT"};
-        for (std::size_t k = 0; k < 3; ++k) {
-            gProgramState().SettingsFolder[k] = folder;
-            gProgramState().SettingsName[k] = "Default";
-            gProgramState().SettingsExtension[k] = extensions[k];
-        }
-        gProgramState().MainSettingsFolder = folder;
-        for (long kind = 0; kind <= 3; ++kind)
-            INISettingsLoad(kind, true);
+        DefaultSettingsUse(folder);
         DIMXClear(false);
         DISXClear(false);
         ProgramState& ps = gProgramState();
