@@ -5,6 +5,7 @@
 #include "RuntimeError.h"
 #include "SpecState.h"
 #include "basDataInterface.h"
+#include "basDataInterfaceFile.h"
 #include "basMisc.h"
 #include "basMiscWindows.h"
 #include "basSettings.h"
@@ -101,6 +102,16 @@ bool MCBrowseAddFiles(const QString& initialFolder, bool editSampleList, QWidget
         if (!picked || gProgramState().Closing) {
             DIDTMUpdateExists();
             return false;
+        }
+        // Unsaved changes of the specification are offered for saving before a new one
+        // replaces it; the old one itself stays until the new one is merged.
+        const ProgramState& ps = gProgramState();
+        if (spec && ps.SpecExists && ps.SpecChanged) {
+            const auto& ask = DIServices().SaveQuery;
+            if (!(ask ? ask() : DIMXSaveQuery())) {
+                DIDTMUpdateExists();
+                return false;
+            }
         }
         if (askAdvanced) {
             frmImportAdvanced dialog(owner);

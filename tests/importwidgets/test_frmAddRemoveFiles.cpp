@@ -4,6 +4,7 @@
 #include "../import/ImportTestSupport.h"
 
 #include "DataMatrixGlobals.h"
+#include "SpecState.h"
 #include "basDataInterface.h"
 #include "basSettings.h"
 #include "basTemplate.h"
@@ -316,6 +317,45 @@ TEST_F(AddRemoveFilesTest, ImportAdvancedSwitchesTheTemplateForTheImportOnly)
     EXPECT_EQ(INIValueGet(236).ToDouble(), 2);
     DIDerivedServices() = DIDerivedHooks{};
     DIServices() = DIServiceHooks{};
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AddRemoveFilesTest, ASpecificationWithUnsavedChangesIsOfferedForSavingBeforeItIsReplaced)
+{
+    gSpecState().SpecLoading = true;
+    gSpecState().SpecName = "old spec.txt";
+    gProgramState().SpecExists = gProgramState().SpecChanged = true;
+    const QString report = demoReports()[0];
+    // The specification file is picked in the browser's file mode under its own title.
+    auto pick = [&](QDialog& d) {
+        auto* browser = qobject_cast<frmObjectBrowser*>(&d);
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(d.windowTitle(), "Select Specification File");
+        EXPECT_EQ(browser->FormType(), 1);
+        const QString shown = QFileInfo(report).absolutePath();
+        browser->OB_FolderShow(shown);
+        auto* list = d.findChild<QTreeView*>("shlFiles");
+        auto* model = static_cast<QFileSystemModel*>(list->model());
+        ASSERT_TRUE(waitFor([&] { return model->filePath(list->rootIndex()) == shown && model->rowCount(list->rootIndex()) > 3; }));
+        browser->OB_ItemsSelect({QFileInfo(report).fileName()});
+        browser->OB_PerformAction(1);
+    };
+    QString question;
+    DialogTestHook::Push(pick);
+    DialogTestHook::Push([&](QDialog& d) { // "Save Data": closed, which cancels
+        question = d.windowTitle();
+        d.close();
+    });
+    EXPECT_FALSE(MCBrowseAddFiles(QString(), false, owner.get(), false));
+    EXPECT_EQ(question, "Save Data");
+    EXPECT_EQ(gSpecState().SpecName, "old spec.txt") << "cancelled: the old specification stays";
+
+    EXPECT_EQ(DialogTestHook::ShownDialogs().size(), 2u) << "no import window after the cancel";
+    gSpecState() = SpecState{};
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 } // namespace
