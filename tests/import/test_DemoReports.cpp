@@ -38,6 +38,7 @@ const DemoReport kDemoReports[] = {
     {"PC-Dmis CSV/Bracket-100 part 5.csv", "PC-DMIS CSV", 3, 7},
     {"Open Dmis CSV/Bracket-100 OD 2.csv", "Open Dmis CSV", 3, 7},
     {"Tarus - TDR/Bracket-100 TDR 1.csv", "Tarus - TDR", 6, 6},
+    {"Metrosoft Quartis/Bracket-100 Q 1.txt", "Metrosoft Quartis", 4, 4},
     {"Yachiyo CSV/Bracket-100 lot 7.csv", "Yachiyo CSV", 3, 3, 3}, // one part a row
 };
 
