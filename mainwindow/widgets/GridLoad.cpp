@@ -11,6 +11,7 @@
 #include "clsDataMatrix.h"
 #include "frmDataLoad.h"
 #include "frmVelquor.h"
+#include "frmVelquorCanvas.h"
 
 #include <QApplication>
 
@@ -111,20 +112,29 @@ bool VQ_FGDataLoad(frmVelquor& window, bool clear, bool keepCell)
     for (int g = 0; g < 2; ++g)
         if (!window.Grid(g)->Grid().Redraw())
             window.Grid(g)->Grid().setRedraw(true);
+    // The report pages show what the grids now show.
+    window.Canvas().VQ_CTDataFillVR(false);
     DIDTMUpdateExists();
     return loaded;
 }
 
 GridCell VQ_FGCurrentCell(const frmVelquor& window, int grid)
 {
+    if (grid != gdAllData && grid != gdPPAP)
+        return GridCell{};
+    const vq::FlexGrid& g = window.Grid(grid)->Grid();
+    return VQ_FGCellAt(window, grid, g.Row(), g.Col());
+}
+
+GridCell VQ_FGCellAt(const frmVelquor& window, int grid, int row, int col)
+{
     GridCell cell;
     if (grid != gdAllData && grid != gdPPAP)
         return cell;
     const vq::FlexGrid& g = window.Grid(grid)->Grid();
     const GridInfo& info = gGridInfo[static_cast<std::size_t>(grid)];
-    const int row = g.Row(), col = g.Col();
     if (row < info.lngFixedRows || row >= static_cast<int>(info.tpRows.size()) || col < 0 ||
-        col >= static_cast<int>(info.tpColumns.size()))
+        col >= static_cast<int>(info.tpColumns.size()) || row >= g.Rows() || col >= g.Cols())
         return cell;
     const GridColumn& column = info.tpColumns[static_cast<std::size_t>(col)];
     const GridRow& record = info.tpRows[static_cast<std::size_t>(row)];

@@ -13,7 +13,8 @@ class frmVelquor;
 // each grid's current cell and scroll position. False when the clear was cancelled or the load
 // was cancelled by the user.
 bool VQ_FGDataLoad(frmVelquor& window, bool clear, bool keepCell);
-// The layout of a grid's current cell.
+// The layout of a grid's current cell, and of any cell.
 GridCell VQ_FGCurrentCell(const frmVelquor& window, int grid);
+GridCell VQ_FGCellAt(const frmVelquor& window, int grid, int row, int col);
 // The All Data grid's last-row text in the column of that id ("" when there is none).
 QString VQ_FGLastRowText(const frmVelquor& window, long columnID);

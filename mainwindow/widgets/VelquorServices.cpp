@@ -292,7 +292,10 @@ void VQPRServicesInstall()
     };
     startupDialogsInstall();
     editingDialogsInstall();
-    DIServices().FormClear = [] { VQ_CHCBClear(); };
+    DIServices().FormClear = [] {
+        VQ_CHCBClear();
+        gChartLinkInfo() = ChartLinkInfo{};
+    };
 
     // Windows: the message box, the other windows' unload, the session file's dialogs.
     VQPRWindowsInstall();

@@ -3,6 +3,7 @@
 #include "FlexGridView.h"
 #include "GridCommands.h"
 #include "GridEditor.h"
+#include "GridEvents.h"
 #include "MainCommandServices.h"
 #include "MainCommands.h"
 #include "MainMenuTable.h"
@@ -93,6 +94,7 @@ frmVelquor::frmVelquor(QWidget* parent)
     buildTabs();
     m_status = std::make_unique<MainStatusPanel>(*this);
     m_editor = new GridEditor(*this);
+    GridEventsConnect(*this);
 }
 
 frmVelquor::~frmVelquor() = default;

@@ -12,6 +12,7 @@
 #include "MainStatusPanel.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
+#include "SpecState.h"
 #include "Units.h"
 #include "basMiscFormDesign.h"
 #include "basMiscWindows.h"
@@ -282,7 +283,18 @@ void frmVelquor::tabClicked(int tab)
             const QString caption = m_tabs->tabText(tab);
             m_tabs->setTabText(tab, QStringLiteral(" Updating... "));
             m_tabs->repaint();
-            m_commands->GridLoad(false, true); // which sets tab 1's caption again
+            VQ_TabGridRefresh([](int grid) {
+                // The PPAP grid alone is rebuilt as during a specification load: directly.
+                SpecState& spec = gSpecState();
+                const bool specLoading = spec.SpecLoading;
+                if (grid == gdPPAP)
+                    spec.SpecLoading = true;
+                MWGridServices().DataLoad(false, true);
+                spec.SpecLoading = specLoading;
+            });
+            VQ_FormTitleSet();
+            VQ_TabTitleSet(); // which sets tab 1's caption again
+            m_status->VQ_SBUpdate(false);
             if (tab == 0)
                 m_tabs->setTabText(0, caption);
         }
@@ -290,6 +302,13 @@ void frmVelquor::tabClicked(int tab)
         m_status->VQ_SBUpdateSelection(-1);
     });
 }
+
+void frmVelquor::GridRefreshRequest(int grid)
+{
+    (grid == gdPPAP ? gGridRefresh().ppap : gGridRefresh().allData) = true;
+}
+
+void frmVelquor::GridRefreshClear() { gGridRefresh() = {}; }
 
 void frmVelquor::Form_Events(QObject* lngHandle, long lngMsg, long lngParam)
 {
