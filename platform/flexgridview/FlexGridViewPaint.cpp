@@ -292,8 +292,16 @@ void FlexGridView::PaintBlock(QPainter& p, const FlexCellRange& block, const QRe
     if (g.CellHasPicture(r, c))
         PaintPicture(p, inner, g.CellPictureAt(r, c), style.pictureAlignment);
     const QString text = g.TextMatrix(r, c);
+    // A block merged across columns that reaches left of the scrolled view shows its text from
+    // the view's left edge, so a title band stays readable while the grid is scrolled right.
+    QRect textArea = inner;
+    if (!fixed && block.col2 > block.col1) {
+        const int viewLeft = static_cast<int>(std::lround(double(g.FixedWidth()) / TwipsPerPixelX()));
+        if (textArea.left() < viewLeft && textArea.right() > viewLeft)
+            textArea.setLeft(viewLeft);
+    }
     if (!text.isEmpty())
-        PaintText(p, inner, text, style.alignment, FontFor(formatIndex, style),
+        PaintText(p, textArea, text, style.alignment, FontFor(formatIndex, style),
                   Colour(selected ? g.ForeColorSel() : style.foreColor, Qt::black), state);
 
     state.lines.emplace_back(rect.right(), rect.top(), rect.right(), rect.bottom());

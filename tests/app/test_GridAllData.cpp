@@ -4,7 +4,10 @@
 #include "DemoReportsTest.h"
 #include "DialogTestHook.h"
 #include "FlexGridView.h"
+#include "GridCharts.h"
 #include "GridColumns.h"
+#include "GridEvents.h"
+#include "GridRowSelection.h"
 #include "MainCommandServices.h"
 #include "MainCommands.h"
 #include "MainEnablingTable.h"
@@ -15,6 +18,7 @@
 #include "basDataInterface.h"
 #include "basDataInterfaceFile.h"
 #include "basImportStart.h"
+#include "basSettings.h"
 #include "basStatistics.h"
 #include "clsActual.h"
 #include "clsAxis.h"
@@ -204,6 +208,76 @@ TEST_F(AllDataGridTest, PPAPGridShowsALoadedSpecificationJoinedToItsResults)
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->Grid(1)->grab().save(QString(VQ_BUILD_FOLDER) + "/PPAPGridSpecificationValues.png"));
     gSpecState().SpecName.clear();
+}
+
+TEST_F(AllDataGridTest, IndividualsChartsSampleToggleAndMarksInTheRealWindow)
+{
+    frmVelquor* window = start();
+    ASSERT_NE(window, nullptr);
+    window->resize(1900, 1000);
+    INIValueSet(59, "1,1250,4,Individuals,50,10", gcChart1);
+    ASSERT_TRUE(importDemoReports(*window));
+    vq::FlexGrid& g = window->Grid(0)->Grid();
+    const GridInfo& info = gGridInfo[gdAllData];
+    const int chartCol = static_cast<int>(info.Column(gcChart1));
+    ASSERT_GT(chartCol, 0);
+    EXPECT_EQ(g.ColWidth(chartCol), 2880);
+    long charted = 0;
+    for (std::size_t r = 0; r < info.tpRows.size(); ++r) {
+        if (info.tpRows[r].enRowType != rkAxis || !g.CellHasPicture(static_cast<int>(r), chartCol))
+            continue;
+        ++charted;
+        EXPECT_EQ(g.RowHeight(static_cast<int>(r)), 2160) << r;
+    }
+    EXPECT_GE(charted, 5);
+    EXPECT_EQ(GridChartStateGet(gdAllData).drawn, charted);
+
+    // A picture of the values beside their charts.
+    window->SelectTab(0);
+    g.setLeftCol(static_cast<int>(info.lngSampleColStart));
+    g.setTopRow(g.FixedRows());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Grid(0)->grab().save(QString(VQ_BUILD_FOLDER) + "/AllDataGridCharts.png"));
+    g.setLeftCol(g.FixedCols());
+
+    // "Hide Samples" and "Show Samples" of the right-click menu.
+    const long firstAxisRow = [&] {
+        for (std::size_t r = 0; r < info.tpRows.size(); ++r)
+            if (info.tpRows[r].enRowType == rkAxis)
+                return static_cast<long>(r);
+        return -1L;
+    }();
+    ASSERT_GT(firstAxisRow, 0);
+    auto shownStatisticRows = [&] {
+        long shown = 0;
+        for (std::size_t r = 0; r < info.tpRows.size(); ++r)
+            if (info.tpRows[r].enRowType == rkLineStat && g.RowHeight(static_cast<int>(r)) > 0)
+                ++shown;
+        return shown;
+    };
+    EXPECT_GT(shownStatisticRows(), 0);
+    gProgramState().DataChanged = false;
+    ASSERT_TRUE(VQ_FGADMNUEvent(*window, gdAllData, 42, chartCol, firstAxisRow));
+    EXPECT_EQ(INIValueGet(59, gcSamples).ToString().left(1), "3");
+    EXPECT_EQ(g.ColWidth(static_cast<int>(info.lngSampleColStart)), 0);
+    EXPECT_EQ(shownStatisticRows(), 0);
+    EXPECT_EQ(g.ColWidth(static_cast<int>(info.Column(gcChart1))), 2880);
+    ASSERT_TRUE(VQ_FGADMNUEvent(*window, gdAllData, 42, chartCol, firstAxisRow));
+    EXPECT_EQ(INIValueGet(59, gcSamples).ToString().left(1), "1");
+    EXPECT_GT(g.ColWidth(static_cast<int>(info.lngSampleColStart)), 0);
+    EXPECT_GT(shownStatisticRows(), 0);
+    EXPECT_FALSE(gProgramState().DataChanged);
+
+    // A double click on the Mark cell marks the axis, another unmarks it.
+    g.setRow(static_cast<int>(firstAxisRow));
+    g.setCol(static_cast<int>(info.Column(gcMark)));
+    for (const bool marked : {true, false}) {
+        gProgramState().DataChanged = false;
+        ASSERT_TRUE(GridDoubleClick(*window, gdAllData));
+        EXPECT_EQ(g.TextMatrix(static_cast<int>(firstAxisRow), static_cast<int>(info.Column(gcMark))),
+                  marked ? GridMarkText() : QString());
+        EXPECT_TRUE(gProgramState().DataChanged);
+    }
 }
 
 } // namespace
