@@ -218,13 +218,14 @@ std::unique_ptr<pugi::xml_document> MCXMLLoadDoc(const QString& path, QString* p
 bool MCImageSupported(const QString& path, bool showMessage, QObject* owner)
 {
     return vq::Trap(QStringLiteral("basMisc: MCImageSupported"), false, [&] {
-        static const QStringList supported = {"BMP", "JPEG", "JPG", "WMF", "EMF"};
+        // Windows metafiles (WMF, EMF) have no reader here: they are refused like any other format.
+        static const QStringList supported = {"BMP", "JPEG", "JPG"};
         if (supported.contains(Utilix().FilType(path).toUpper()))
             return true;
         if (showMessage)
             MCMsgBox(QStringLiteral("Invalid Format"),
                      QStringLiteral("The selected file is not a supported file format.") + kCrLf + kCrLf +
-                         QStringLiteral("Selected formats are BMP, JPEG, JPG, EMF, and WMF."),
+                         QStringLiteral("Selected formats are BMP, JPEG, and JPG."),
                      mbInformation, owner);
         return false;
     });

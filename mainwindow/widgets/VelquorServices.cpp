@@ -237,8 +237,8 @@ void notYetBuiltInstall()
     derived.PPAPPlacesAdd = [] {};
 
     // Charts: the sample columns and column titles of the All Data grid (before its first load
-    // the matrix's samples in order and the titles of the column table, setting 59); no chart
-    // choice and no storing of links on controls yet.
+    // the matrix's samples in order and the titles of the column table, setting 59), links
+    // stored on the canvas's image controls; no chart choice yet.
     CHServiceHooks& charts = CHServices();
     charts.GridSampleKeys = [] {
         QStringList keys = GridSampleKeys();
@@ -256,7 +256,10 @@ void notYetBuiltInstall()
         return INIValueGet(59, columnID).ToString().section(QLatin1Char(','), 3, 3);
     };
     charts.ChartSelect = [](ChartSelection&) { return false; };
-    charts.DataFieldSet = [](vq::PictureBox*, const QString&) {};
+    charts.DataFieldSet = [](vq::PictureBox* box, const QString& text) {
+        if (frmVelquor* window = frmVelquorFind())
+            window->Canvas().VQ_CNDataFieldSetPicture(box, text);
+    };
     charts.ControlDataField = [](const QString& name) {
         const std::shared_ptr<clsControl> control = gControls ? gControls->Control(name) : nullptr;
         return control ? control->DataField() : QString();

@@ -1,5 +1,6 @@
 #include "frmVelquorCanvas.h"
 
+#include "CanvasPicture.h"
 #include "CanvasShapes.h"
 #include "CanvasTextEntry.h"
 #include "DataMatrixGlobals.h"
@@ -255,12 +256,14 @@ bool frmVelquorCanvas::VQ_CTLoad(long region, bool bolNoClear, const QString& ct
         if (!bolNoClear || !exists)
             VQ_CTClear(region);
         QStringList messages;
+        bool whole = true;
         if (exists) {
             VQ_CTSetHeightWidth(region, ctName, path);
             for (const QString& line : MCCTControlLines(path)) {
                 QString error;
                 const std::shared_ptr<clsControl> control = MCCNSettingsLineRead(line, region, &error);
                 if (!control) {
+                    whole = false;
                     if (!error.isEmpty())
                         messages << error;
                     continue;
@@ -268,7 +271,9 @@ bool frmVelquorCanvas::VQ_CTLoad(long region, bool bolNoClear, const QString& ct
                 const long status = VQ_CNAdd(control);
                 if (status == cnAddOutOfBounds)
                     messages << QStringLiteral("Control out of bounds: ") + control->Name();
-                else if (status == cnAddUnrecognized)
+                else if (status != cnAddPlaced)
+                    whole = false;
+                if (status == cnAddUnrecognized)
                     messages << MCCNUnrecognizedText(*control);
             }
         } else {
@@ -276,6 +281,8 @@ bool frmVelquorCanvas::VQ_CTLoad(long region, bool bolNoClear, const QString& ct
                 INIValueSet(4, vq::Variant(QStringLiteral("[None]")), region);
             VQ_CTSetHeightWidth(region, ctName, path);
         }
+        if (region >= 0 && region < kRegionCount)
+            m_loadedWhole[std::size_t(region)] = exists && whole;
         if (messages.isEmpty() || m_designMode || INIValueGet(5).ToLong() != 1)
             return;
         bool inform = true;
@@ -318,7 +325,7 @@ QWidget* frmVelquorCanvas::createWindowControl(const std::shared_ptr<clsControl>
         arrayName = QStringLiteral("chkCheckBox");
         break;
     case ctImage:
-        widget = new QLabel(parent);
+        widget = newPicture(parent, key);
         arrayName = QStringLiteral("picPicture");
         break;
     case ctMultiLineText: {
@@ -366,12 +373,9 @@ void frmVelquorCanvas::applyProperties(const clsControl& c, QWidget* widget) con
         box->setText(c.Caption());
         break;
     }
-    case ctImage: {
-        auto* picture = static_cast<QLabel*>(widget);
-        picture->setFrameShape(c.BorderStyleSM() == 1 ? QFrame::Box : QFrame::NoFrame);
-        picture->setAlignment(Qt::AlignCenter);
+    case ctImage:
+        static_cast<vqCanvasPicture*>(widget)->setBorder(c.BorderStyleSM() == 1);
         break;
-    }
     case ctLabel: {
         auto* text = static_cast<QLabel*>(widget);
         text->setTextFormat(Qt::PlainText);
@@ -453,7 +457,7 @@ long frmVelquorCanvas::VQ_CNAdd(const std::shared_ptr<clsControl>& control)
         const bool outside = placeAndCheck(*control, widget, control->Container());
         applyProperties(*control, widget);
         if (type == ctImage)
-            VQ_CNPictureLoad(key);
+            VQ_CNPictureLoad(key, true, false);
         else if (type == ctLabel || type == ctMultiLineText || type == ctText)
             VQ_CTDataFillVRCN(key);
         widget->setVisible(control->Visible() == 1);
@@ -561,7 +565,7 @@ bool frmVelquorCanvas::VQ_CTDataFillVRCN(const QString& key)
             return;
         const long type = c->ControlType();
         if (type == ctImage) {
-            VQ_CNPictureLoad(key);
+            VQ_CNPictureLoad(key, false, false);
             return;
         }
         if (type != ctLabel && type != ctMultiLineText && type != ctText)
@@ -594,30 +598,6 @@ bool frmVelquorCanvas::VQ_CNDataFieldSet(QObject* cnControl, const QString& strA
                 setTextOf(o->Object(), value);
         }
         return true;
-    });
-}
-
-bool frmVelquorCanvas::VQ_CNPictureLoad(const QString& key)
-{
-    return vq::TrapOk(label("VQ_CNPictureLoad"), [&] {
-        const auto c = gControls ? gControls->Control(key) : nullptr;
-        auto* picture = c ? qobject_cast<QLabel*>(c->Object()) : nullptr;
-        if (!picture)
-            return;
-        QString name = VQ_CNDataFieldGet(ctImage, c->DataField(), c->Caption());
-        if (name.startsWith(QLatin1String("[CB]")))
-            name = name.mid(4);
-        QString file = name;
-        if (!name.isEmpty() && !QFileInfo(name).isAbsolute())
-            file = QDir(gProgramState().ImagesFolder).filePath(name);
-        QImageReader reader(file);
-        const QImage image = name.isEmpty() || !QFileInfo(file).isFile() ? QImage() : reader.read();
-        if (image.isNull()) {
-            picture->clear();
-            return;
-        }
-        const QSize room = picture->contentsRect().size();
-        picture->setPixmap(QPixmap::fromImage(image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     });
 }
 

@@ -32,6 +32,10 @@
 class CanvasTextEntry;
 class QLabel;
 class QScrollBar;
+class vqCanvasPicture;
+namespace vq {
+class PictureBox;
+}
 
 
 class frmVelquorCanvas : public QObject {
@@ -53,6 +57,8 @@ public:
         vq::Hook<void(long divider, const QString& cursorKey, const QString& toolTip)> DividerStyle{*this, "DividerStyle"};
         vq::Hook<void(long tab, bool visible)> SidePanelShow{*this, "SidePanelShow"};       // picBR(tab).Visible
         vq::Hook<void()> EnablingUpdate{*this, "EnablingUpdate"};                           // VQ_MNUTBStatus
+        // The chart preview of the report image chart held in gChartLinkInfo (VQ_FGADChartPreview)
+        vq::Hook<void()> ChartLinkPreview{*this, "ChartLinkPreview"};
     };
 
     // Load result of VQ_CNAdd.
@@ -100,8 +106,25 @@ public:
     // A text typed into a bound text control, or a picture chosen for a bound image, stored
     // into the data matrix; the other texts bound to the same field show the new text.
     bool VQ_CNDataFieldSet(QObject* cnControl, const QString& strAddInfo);
-    // Loads the picture an image control's binding names into it.
-    bool VQ_CNPictureLoad(const QString& key);
+    // ---- pictures (frmVelquorCanvasPictures.cpp) ---------------------------------------------
+    // Loads the picture an image control's binding names into it: a first load (the control was
+    // just added), a reload (another image of its slot changed) or a plain refill, which leaves
+    // a picture the program saved itself ("[CB]") as it is.
+    bool VQ_CNPictureLoad(const QString& key, bool firstLoad, bool reload);
+    // Reloads every other image bound to the same data field.
+    bool VQ_CTDataImageVRUpdate(const QString& key);
+    // Redraws every chart image linked to that axis (and the Scatter and Target charts of the feature).
+    bool VQ_CTDataFillVRChartImage(const QString& featureID, const QString& axisID, const QString& specFeatureID,
+                                   const QString& specAxisID);
+    // The picture menu of a user image at x, y twips of the image, and its commands.
+    bool VQ_PicMenuShow(vqCanvasPicture* picture, double x, double y);
+    bool VQ_PicMNUEvent(int id, vqCanvasPicture* picture);
+    // The chart preview of a chart-linked image; the image is redrawn when the kind was updated.
+    bool VQ_CHCBPreview(vqCanvasPicture* picture);
+    // Stores a data-field value for the image control showing this picture box.
+    bool VQ_CNDataFieldSetPicture(vq::PictureBox* box, const QString& value);
+    // The image control of a gControls key (nullptr for another kind).
+    vqCanvasPicture* Picture(const QString& key) const;
 
     // ---- tabs, headers, scrolling, design mode -------------------------------------------
     bool VQ_TabCNStatus(long tab, bool sidePanelsOnly);
@@ -119,6 +142,7 @@ public:
     void setLoaded(bool loaded) { m_loaded = loaded; }
 
 private:
+    vqCanvasPicture* newPicture(QWidget* parent, const QString& key);
     QWidget* createWindowControl(const std::shared_ptr<clsControl>& control, const QString& key, QWidget* parent);
     void applyProperties(const clsControl& control, QWidget* widget) const;
     bool placeAndCheck(const clsControl& control, QWidget* widget, long region) const;
@@ -133,6 +157,7 @@ private:
     std::map<QString, long> m_templateUpper; // upper bound of each template array (0 the hidden template)
     ShellHooks m_shell;
     CanvasTextEntry* m_textEntry = nullptr; // child of the canvas
+    std::array<bool, kRegionCount> m_loadedWhole{}; // every line of the region's file became a control
     bool m_designMode = false;
     bool m_headersShownForDesign = false;
     bool m_loaded = false;

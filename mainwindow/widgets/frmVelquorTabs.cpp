@@ -4,6 +4,7 @@
 #include "frmVelquor.h"
 
 #include "FlexGridView.h"
+#include "GridEvents.h"
 #include "GridLayout.h"
 #include "MainCommandServices.h"
 #include "MainCommands.h"
@@ -129,6 +130,7 @@ void frmVelquor::buildTabs()
         bar->setToolTip(toolTip);
     };
     shell.EnablingUpdate = [this] { VQ_MNUTBStatus(); };
+    shell.ChartLinkPreview = [this] { VQ_FGADChartPreview(*this, gdAllData, 1, 1, true); };
     shell.SidePanelShow = [this](long tab, bool visible) {
         if (tab >= 0 && tab < 8)
             m_sidePanels[static_cast<std::size_t>(tab)]->setVisible(visible);

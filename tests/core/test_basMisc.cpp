@@ -169,13 +169,15 @@ TEST_F(BasMiscTest, XmlDocumentIsReturnedEvenWhenTheFileDoesNotParse)
 
 TEST_F(BasMiscTest, SupportedPicturesAndTheInvalidFormatBox)
 {
-    for (const char* name : {"a.bmp", "a.JPG", "a.jpeg", "a.wmf", "a.Emf"})
+    for (const char* name : {"a.bmp", "a.JPG", "a.jpeg"})
         EXPECT_TRUE(MCImageSupported(name, true)) << name;
     EXPECT_FALSE(MCImageSupported("a.png", false));
     EXPECT_TRUE(presenter.boxes.empty());
-    EXPECT_FALSE(MCImageSupported("a.gif", true));
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].title, "Invalid Format");
+    // Windows metafiles cannot be read here and are refused as any unknown format.
+    for (const char* name : {"a.gif", "a.wmf", "a.Emf"})
+        EXPECT_FALSE(MCImageSupported(name, true)) << name;
+    ASSERT_EQ(presenter.boxes.size(), 3u);
+    EXPECT_EQ(presenter.boxes[2].title, "Invalid Format");
 }
 
 TEST_F(BasMiscTest, SavingAnEmptyPictureBoxWritesNothing)

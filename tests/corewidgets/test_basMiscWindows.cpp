@@ -98,7 +98,7 @@ TEST_F(MiscWindowsTest, PictureComboListsSupportedPictures)
     QStringList items;
     for (int i = 0; i < combo.count(); ++i)
         items << combo.itemText(i);
-    EXPECT_EQ(items, QStringList({"[None]", "a.JPG", "b.bmp", "d.emf"}));
+    EXPECT_EQ(items, QStringList({"[None]", "a.JPG", "b.bmp"})); // metafiles cannot be shown here
 }
 
 // Stands in for the object browser: keeps what each chooser asked and answers with the queued

@@ -5,6 +5,8 @@
 // three samples is written under the build folder.
 #include "../mainwindow/DataFieldTestSupport.h"
 
+#include "CanvasPicture.h"
+#include "CanvasPictures.h"
 #include "CanvasShapes.h"
 #include "CanvasTextEntry.h"
 #include "FontSubstitutions.h"
@@ -354,6 +356,58 @@ TEST_F(CanvasTest, HeadersToggleAndPagesScroll)
 }
 
 // The factory landscape form design with three samples, as the main window shows it.
+TEST_F(CanvasTest, UserImagesFollowTheirSlotAndStretchingIsSavedOnlyIntoAWholeDesign)
+{
+    addSample(*gDataMatrix, "ID1", {});
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path("Images/one.png")));
+    ASSERT_TRUE(red.save(path("Images/kept.png")));
+    gDataMatrix->setImageInfo(5, vq::Variant(path("Images/one.png")));
+    const std::map<long, QString> editable{{cnDataField, "IM05"}, {cnNumeric, "1"}, {cnFillStyle, "0"}};
+    writeRegion("Pics.VQN", "", {line(ctImage, "imgA", 100, 100, 1500, 1500, editable),
+                                 line(ctImage, "imgB", 2000, 100, 1500, 1500, editable)});
+    INIValueSet(4, vq::Variant(QString("Pics")), 4);
+    ASSERT_TRUE(canvas->VQ_FormLoadFormDesign(false, 4));
+    auto* a = widget<vqCanvasPicture>("imgA");
+    auto* b = widget<vqCanvasPicture>("imgB");
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(a->Box().HasPicture());
+    EXPECT_TRUE(b->Box().HasPicture());
+
+    // Clearing one image of the slot clears the other.
+    ASSERT_TRUE(canvas->VQ_PicMNUEvent(pmClear, a));
+    EXPECT_EQ(gDataMatrix->ImageInfo(5).ToString(), "");
+    EXPECT_FALSE(a->Box().HasPicture());
+    EXPECT_FALSE(b->Box().HasPicture());
+    // A picture the program keeps itself is not reloaded by a refill, only by a change of its slot.
+    gDataMatrix->setImageInfo(5, vq::Variant("[CB]" + path("Images/kept.png")));
+    ASSERT_TRUE(canvas->VQ_CTDataFillVR(false));
+    EXPECT_FALSE(a->Box().HasPicture());
+    ASSERT_TRUE(canvas->VQ_CTDataImageVRUpdate(b->Box().Tag()));
+    EXPECT_TRUE(a->Box().HasPicture());
+    EXPECT_FALSE(b->Box().HasPicture());
+
+    // "Stretch Image to Fit" is kept in the design's file.
+    ASSERT_TRUE(canvas->VQ_PicMNUEvent(pmStretch, a));
+    ASSERT_TRUE(canvas->VQ_FormLoadFormDesign(false, 4));
+    EXPECT_EQ(named("imgA")->FillStyle(), 1);
+    EXPECT_EQ(named("imgB")->FillStyle(), 0);
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    // A design with a line that could not be read is never written back without it.
+    writeRegion("Part.VQN", "", {line(ctImage, "imgC", 100, 100, 1500, 1500, editable), "=no control type here\tlblNothing"});
+    const QByteArray before = vqtest::ReadFile(path("Form Designs/Part.VQN"));
+    INIValueSet(4, vq::Variant(QString("Part")), 4);
+    ASSERT_TRUE(canvas->VQ_FormLoadFormDesign(false, 4));
+    ASSERT_TRUE(canvas->VQ_PicMNUEvent(pmStretch, widget<vqCanvasPicture>("imgC")));
+    EXPECT_EQ(named("imgC")->FillStyle(), 1);
+    EXPECT_EQ(vqtest::ReadFile(path("Form Designs/Part.VQN")), before);
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[1].title, "Stretch Image to Fit");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(CanvasTest, FactoryFormDesignShowsFilledFields)
 {
     QDirIterator it(kFactory + "/Form Designs", QDir::Files);
@@ -387,7 +441,7 @@ TEST_F(CanvasTest, FactoryFormDesignShowsFilledFields)
     EXPECT_EQ(widget<QLineEdit>("txtFI07")->text(), "BR-4471-02");
     EXPECT_EQ(widget<QLabel>("lblCompany1")->text(), "Velquor Precision Works, 12 Mill Lane, Harbour City");
     EXPECT_EQ(widget<QLabel>("lblMatrixFile")->text(), "Bracket 4471 Lot 12.vqm");
-    EXPECT_FALSE(widget<QLabel>("imgLogo")->pixmap().isNull());
+    EXPECT_TRUE(widget<vqCanvasPicture>("imgLogo")->Box().HasPicture());
     EXPECT_EQ(gDataMatrix->NoteInfo(20).ToString(), "Quality Engineer"); // UR01 kept its note
     EXPECT_EQ(region(5)->Height(), 0); // no Title Page
 
