@@ -6,6 +6,7 @@
 #include "GridCharts.h"
 #include "GridColumns.h"
 #include "GridContextMenu.h"
+#include "GridEdit.h"
 #include "GridLayout.h"
 #include "GridLoad.h"
 #include "GridRowSelection.h"
@@ -59,22 +60,6 @@ long columnID(int grid, long col)
     const GridInfo& info = gGridInfo[static_cast<std::size_t>(grid)];
     return col >= 0 && col < static_cast<long>(info.tpColumns.size()) ? info.tpColumns[static_cast<std::size_t>(col)].lngColumnID
                                                                       : -1;
-}
-
-// A Mark cell of a row that carries a mark.
-bool validMarkCell(int grid, long col, long row)
-{
-    const GridRow* r = rowRecord(grid, row);
-    return r && columnID(grid, col) == gcMark && r->enRowType >= rkCharTitle && r->enRowType <= rkAxis &&
-           r->strAxisID != kProfileWorstCaseAxisID;
-}
-
-// A chart cell of an axis row.
-bool validChartCell(int grid, long col, long row)
-{
-    const GridRow* r = rowRecord(grid, row);
-    const long id = columnID(grid, col);
-    return r && id >= gcChart1 && id <= gcChartLast && r->enRowType == rkAxis && !r->strAxisID.isEmpty();
 }
 
 bool gridCommand(const QString& name, const QVariantList& args = {})
@@ -291,12 +276,12 @@ bool VQ_FGADChartPreview(frmVelquor& window, int grid, long col, long row, bool 
 
 bool VQ_FGADCopyAsChart(frmVelquor& window, int grid, long col, long row)
 {
-    Q_UNUSED(window);
     return vq::Trap(label("VQ_FGADCopyAsChart"), false, [&] {
         const GridRow* r = rowRecord(grid, row);
         if (!r || r->strAxisID.isEmpty())
             return false;
-        const long kind = validChartCell(grid, col, row) ? GridChartKind(columnID(grid, col)) : 0;
+        vq::FlexGrid& g = window.Grid(grid)->Grid();
+        const long kind = VQ_FGADEditValidChart(grid, g, col, row) ? GridChartKind(columnID(grid, col)) : 0;
         vq::PictureBox& box = GridChartSaveBox();
         box.setSizeTwips(21450, 11545);
         if (!CHChartImageLoad(&box, false, r->strFeatureID, r->strAxisID, kind, QString(), false, false, QString(),
@@ -315,16 +300,17 @@ bool GridDoubleClick(frmVelquor& window, int grid)
             return;
         vq::FlexGrid& g = window.Grid(grid)->Grid();
         const long row = g.Row(), col = g.Col();
-        if (validMarkCell(grid, col, row)) {
+        long kind = 0;
+        if (VQ_FGADEditValidMarkCell(grid, col, row, kind)) {
             if (grid == gdPPAP) {
                 gProgramState().SpecChanged = true;
                 return;
             }
-            VQ_FGADWriteMarkSelection(grid, g, row, rowRecord(grid, row)->enRowType, false, true);
+            VQ_FGADWriteMarkSelection(grid, g, row, kind, false, true);
             gProgramState().DataChanged = true;
             return;
         }
-        if (validChartCell(grid, col, row)) {
+        if (VQ_FGADEditValidChart(grid, g, col, row)) {
             if (grid == gdPPAP) {
                 gMirrorNegNominal = std::abs(INIValueGet(305).ToDouble()) != 0;
                 VQ_FGADChartPreview(window, grid, col, row, false);
@@ -333,7 +319,7 @@ bool GridDoubleClick(frmVelquor& window, int grid)
             }
             VQ_FGADChartPreview(window, grid, col, row, false);
         }
-        // Editing a cell in place belongs to the cell editor.
+        // An editable cell is opened by the cell editor (GridEditor), which hears the same click.
     });
 }
 

@@ -305,13 +305,6 @@ void frmVelquor::tabClicked(int tab)
     });
 }
 
-void frmVelquor::GridRefreshRequest(int grid)
-{
-    (grid == gdPPAP ? gGridRefresh().ppap : gGridRefresh().allData) = true;
-}
-
-void frmVelquor::GridRefreshClear() { gGridRefresh() = {}; }
-
 void frmVelquor::Form_Events(QObject* lngHandle, long lngMsg, long lngParam)
 {
     Q_UNUSED(lngHandle);
