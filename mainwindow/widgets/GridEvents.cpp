@@ -32,6 +32,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 QString label(const char* name) { return QStringLiteral("frmVelquor: ") + QLatin1String(name); }
@@ -136,26 +138,33 @@ bool VQ_FGADMNUEvent(frmVelquor& window, int grid, int id, long col, long row)
         const QString sampleID = col >= 0 && col < static_cast<long>(info.tpColumns.size())
                                      ? info.tpColumns[static_cast<std::size_t>(col)].strSampleID
                                      : QString();
+        if (id == 0)
+            return;
+        // The commands work on the cell under the mouse; a copy of the selection keeps the selection.
+        vq::FlexGrid& g = window.Grid(grid)->Grid();
+        if (id != 2 && row >= g.FixedRows() && row < g.Rows() && col >= g.FixedCols() && col < g.Cols()) {
+            g.setRow(static_cast<int>(row));
+            g.setCol(static_cast<int>(col));
+        }
         bool ran = false;
         switch (id) {
-        case 0: return;
         case 2: ran = gridCommand(QStringLiteral("TextAction"), {2}); break;
         case 9: ran = gridCommand(QStringLiteral("FeatureAdd")); break;
-        case 10: ran = gridCommand(QStringLiteral("FeatureRemove"), {grid, qlonglong(row)}); break;
+        case 10: ran = gridCommand(QStringLiteral("FeatureRemove")); break;
         case 11: ran = gridCommand(QStringLiteral("FileAdd"), {grid}); break;
         case 12: ran = !sampleID.isEmpty() && window.Commands().VQ_MNUSampleRemove(sampleID); break;
-        case 13: ran = gridCommand(QStringLiteral("FileMerge"), {sampleID}); break;
-        case 14: ran = gridCommand(QStringLiteral("FeatureNote"), {grid, qlonglong(row)}); break;
+        case 13: ran = gridCommand(QStringLiteral("FileMerge")); break;
+        case 14: ran = gridCommand(QStringLiteral("FeatureNote")); break;
         case 15: case 16: case 17: case 18: case 19: case 20:
-            ran = gridCommand(QStringLiteral("CopySpecial"), {id, qlonglong(row)});
+            ran = gridCommand(QStringLiteral("CopySpecial"), {id});
             break;
-        case 21: ran = gridCommand(QStringLiteral("FileInfo"), {sampleID}); break;
-        case 22: ran = gridCommand(QStringLiteral("AxisEdit"), {grid, qlonglong(row)}); break;
+        case 21: ran = gridCommand(QStringLiteral("FileInfo")); break;
+        case 22: ran = gridCommand(QStringLiteral("AxisEdit")); break;
         case 35: ran = VQ_FGADChartPreview(window, grid, col, row, false); break;
-        case 36: ran = gridCommand(QStringLiteral("FeatureInfo"), {grid, qlonglong(row)}); break;
+        case 36: ran = gridCommand(QStringLiteral("FeatureInfo")); break;
         case 40: ran = VQ_FGADCopyAsChart(window, grid, col, row); break;
         case 42: ran = VQ_FGADCMShowHide(window, grid, true, QStringLiteral("[None]")); break;
-        case 43: ran = gridCommand(QStringLiteral("CustomFieldPasteDown"), {grid, qlonglong(col), qlonglong(row)}); break;
+        case 43: ran = gridCommand(QStringLiteral("PasteDown"), {grid, qlonglong(col), qlonglong(row)}); break;
         default: break;
         }
         // Only a command that ran can have changed the data.
@@ -339,4 +348,20 @@ bool VQ_CHExists()
         }
         return false;
     });
+}
+
+void GridEventsInstall()
+{
+    // The menu's Chart Preview shows the chart of the grid's current cell.
+    const std::function<bool(const QString&, const QVariantList&)> before =
+        static_cast<const std::function<bool(const QString&, const QVariantList&)>&>(MWGridServices().Command);
+    MWGridServices().Command = [before](const QString& command, const QVariantList& args) {
+        frmVelquor* window = frmVelquorFind();
+        if (window && command == QLatin1String("ChartPreview")) {
+            const int grid = !args.isEmpty() && args[0].toInt() == gdPPAP ? gdPPAP : gdAllData;
+            const vq::FlexGrid& g = window->Grid(grid)->Grid();
+            return VQ_FGADChartPreview(*window, grid, g.Col(), g.Row(), false);
+        }
+        return before && before(command, args);
+    };
 }

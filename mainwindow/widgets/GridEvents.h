@@ -9,6 +9,8 @@ class frmVelquor;
 
 // Connects the grids' events to the window.
 void GridEventsConnect(frmVelquor& window);
+// The grid command "ChartPreview" (the chart of the current cell), over the commands installed before.
+void GridEventsInstall();
 
 // The right-click menu at (x, y) twips of the grid's cell area; nothing over a fixed cell.
 bool VQ_FGADMNUShow(frmVelquor& window, int grid, double x, double y);

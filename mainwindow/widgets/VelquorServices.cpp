@@ -7,6 +7,7 @@
 #include "GridDataSheet.h"
 #include "GridCommands.h"
 #include "GridEditor.h"
+#include "GridEvents.h"
 #include "GridInfo.h"
 #include "FlexGridView.h"
 #include "ImportServices.h"
@@ -290,6 +291,7 @@ void VQPRServicesInstall()
     reportOutputInstall();
     GridEditorInstall();
     GridCommandsInstall();
+    GridEventsInstall();
     GridCommandServices().SpreadsheetOpen = [](const QString& path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
