@@ -39,6 +39,7 @@ const DemoReport kDemoReports[] = {
     {"Open Dmis CSV/Bracket-100 OD 2.csv", "Open Dmis CSV", 3, 7},
     {"Tarus - TDR/Bracket-100 TDR 1.csv", "Tarus - TDR", 6, 6},
     {"Metrosoft Quartis/Bracket-100 Q 1.txt", "Metrosoft Quartis", 4, 4},
+    {"MCosmos Excel/Bracket-100 MC 1.xlsx", "MCosmos Excel", 3, 5},
     {"Yachiyo CSV/Bracket-100 lot 7.csv", "Yachiyo CSV", 3, 3, 3}, // one part a row
 };
 
