@@ -75,8 +75,4 @@ void MWStandInsInstall()
         notAvailable(QStringLiteral("Edit Feature Information"));
         return long(arCancel);
     };
-    dialogs.Select = [](long, long, long) {
-        notAvailable(QStringLiteral("The selection"));
-        return long(arCancel);
-    };
 }

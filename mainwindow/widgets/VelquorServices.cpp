@@ -42,6 +42,7 @@
 #include "frmPPAPWizard.h"
 #include "frmSampleInfoEdit.h"
 #include "frmSampleMerge.h"
+#include "frmSelect.h"
 #include "frmObjectBrowser.h"
 #include "frmSettings.h"
 #include "frmStartupWizard.h"
@@ -222,6 +223,23 @@ void editingDialogsInstall()
         wizard.setSM(gSpecMatrix);
         return wizard.ShowModal() == arOK;
     };
+    dialogs.Select = [](long grid, long formType, long rowType) {
+        frmSelect dialog(frmVelquorFind());
+        dialog.setFormType(formType);
+        dialog.setGrid(grid);
+        dialog.setRowType(rowType);
+        return dialog.ShowModal();
+    };
+    // A chart image picks its chart in the selection dialog's chart-link kind.
+    CHServices().ChartSelect = [](ChartSelection& selection) {
+        const ChartSelection before = selection;
+        frmSelect dialog(frmVelquorFind());
+        dialog.setFormType(1);
+        dialog.setRowType(slChartLink);
+        dialog.setChartLink(&selection);
+        return dialog.ShowModal() == arOK && (selection.ChartType != before.ChartType ||
+                                             selection.FeatID != before.FeatID || selection.AxisID != before.AxisID);
+    };
     // The gauge R&R selection edits the samples' information before its study is made.
     STWindowServices().SampleInfoEdit = [] {
         frmSampleInfoEdit dialog(QApplication::activeWindow());
@@ -256,7 +274,6 @@ void notYetBuiltInstall()
             return GridColumnTitle(columnID);
         return INIValueGet(59, columnID).ToString().section(QLatin1Char(','), 3, 3);
     };
-    charts.ChartSelect = [](ChartSelection&) { return false; };
     charts.DataFieldSet = [](vq::PictureBox* box, const QString& text) {
         if (frmVelquor* window = frmVelquorFind())
             window->Canvas().VQ_CNDataFieldSetPicture(box, text);
