@@ -11,6 +11,7 @@
 #include "clsDataMatrix.h"
 #include "basSettings.h"
 #include "ServiceHooks.h"
+#include "MainCommandServices.h"
 #include "frmVelquor.h"
 #include "frmVelquorCanvas.h"
 #include "frmObjectBrowser.h"
@@ -231,10 +232,10 @@ TEST_F(MainWindowTest, CommandsOfSubsystemsNotYetBuiltSaySoAndNothingRunsWhileCl
     frmVelquor* window = start();
     ASSERT_NE(window, nullptr);
     DialogTestHook::Push(DialogTestHook::Click("cmdAction(0)"));
-    window->Commands().MenuClick(5, 2); // Select All Data Columns
+    MWGridServices().Command("Unbuilt", {}); // a command nothing handles yet
     ASSERT_EQ(DialogTestHook::ShownDialogs().size(), 1u);
     EXPECT_EQ(DialogTestHook::ShownDialogs()[0].title, "Not Available");
-    EXPECT_EQ(DialogTestHook::ShownDialogs()[0].text, "The selection is not available in this version.");
+    EXPECT_EQ(DialogTestHook::ShownDialogs()[0].text, "Unbuilt is not available in this version.");
     // Manual entry is built: its dialog opens.
     DialogTestHook::Push(DialogTestHook::Close());
     window->MenuItem(5, 0)->trigger();

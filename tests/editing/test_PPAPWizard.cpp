@@ -139,6 +139,18 @@ TEST_F(PPAPWizardTest, RestoreAfterAssignClearAndResolvePutsEverythingBack)
     EXPECT_EQ(state(), before);
 }
 
+TEST_F(PPAPWizardTest, AMatchedLinkStaysMatchedWhenAPlaceLosesItsResult)
+{
+    specAdd("Drawing", {"1"});
+    const auto bore = resultAdd("Bore", {{"X", ""}, {"Y", ""}});
+    open();
+    ASSERT_TRUE(wizard.PW_Assign(0, {resultOf("X"), resultOf("Y")}));
+    ASSERT_EQ(wizard.PW_RowStatus(0), PPAPMatchMatched);
+    bore->AxisRemove("ID2");
+    EXPECT_EQ(wizard.PW_RowStatus(0), PPAPMatchMatched);
+    EXPECT_EQ(clsPPAPWizard::StatusText(wizard.PW_RowStatus(0)), "OK");
+}
+
 TEST_F(PPAPWizardTest, ClearingKeepsSpecificationPlacesEmptyAndDropsTheOthers)
 {
     specAdd("Drawing", {"1"});
