@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMimeData>
 #include <QComboBox>
 #include <QDateTime>
@@ -77,17 +78,50 @@ double pixelsToTwips(int pixels) { return vq::PixelsToTwipsX(pixels); }
 
 } // namespace
 
-// The file list's model: a new name is first offered to the window, which may refuse it.
+// The file list's model: a new name is first offered to the window, which may refuse it; in
+// the thumbnails view a picture shows itself, scaled down once and kept while the window lives.
 class BrowserFileModel : public QFileSystemModel {
 public:
     using QFileSystemModel::QFileSystemModel;
     std::function<bool(const QModelIndex&, const QString&)> RenameAllowed;
+    bool Thumbnails = false;
+    static constexpr int kThumbnailSide = 96;
+
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override
     {
         if (role == Qt::EditRole && index.column() == 0 && RenameAllowed && !RenameAllowed(index, value.toString()))
             return false;
         return QFileSystemModel::setData(index, value, role);
     }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
+    {
+        if (Thumbnails && role == Qt::DecorationRole && index.column() == 0 && !isDir(index)) {
+            const QPixmap picture = thumbnail(filePath(index));
+            if (!picture.isNull())
+                return picture;
+        }
+        return QFileSystemModel::data(index, role);
+    }
+
+private:
+    QPixmap thumbnail(const QString& path) const
+    {
+        const auto known = m_thumbnails.constFind(path);
+        if (known != m_thumbnails.constEnd())
+            return *known;
+        QPixmap picture;
+        if (MCImageSupported(path)) {
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            const QSize size = reader.size();
+            if (size.isValid()) // read at the small size: a large photo need not be decoded whole
+                reader.setScaledSize(size.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio));
+            picture = QPixmap::fromImage(reader.read());
+        }
+        m_thumbnails.insert(path, picture);
+        return picture;
+    }
+    mutable QHash<QString, QPixmap> m_thumbnails;
 };
 
 // The file list as the shell list procedures see it: the rows of the shown folder.
@@ -560,6 +594,7 @@ void frmObjectBrowser::historyMenuFill()
 void frmObjectBrowser::viewStyleSet(long style)
 {
     m_viewStyle = style < 0 || style > 4 ? 3 : style;
+    static_cast<BrowserFileModel*>(m_fileModel)->Thumbnails = m_viewStyle == 4;
     for (int s = 0; s < 5; ++s)
         m_viewsMenu->findChild<QAction*>(QString::fromLatin1(kViewKeys[s]))->setChecked(s == m_viewStyle);
     if (m_viewStyle == 3) {

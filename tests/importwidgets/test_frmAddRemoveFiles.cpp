@@ -218,6 +218,10 @@ TEST_F(AddRemoveFilesTest, EditingTheSampleListRemovesTheMarkedSamplesInTheBrows
         ASSERT_EQ(entries->topLevelItemCount(), 3);
         entries->topLevelItem(1)->setSelected(true);
         browser->OB_TBEvent("Delete");
+        d.resize(1000, 560);
+        QCoreApplication::processEvents();
+        QDir().mkpath(QDir(qEnvironmentVariable("VQ_BIN_DIR", folder)).filePath("../test-output"));
+        d.grab().save(QDir(qEnvironmentVariable("VQ_BIN_DIR", folder)).filePath("../test-output/object-browser-edit.png"));
         browser->OB_PerformAction(1);
     });
     DialogTestHook::Push([&](QDialog& d) { EXPECT_TRUE(waitFor([&] { return !d.isVisible(); })); });

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileSystemModel>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
@@ -318,4 +319,49 @@ TEST_F(ObjectBrowserTest, EveryToolbarButtonHasItsPictureAndItsDisabledForm)
     });
     browser.ShowModal();
     EXPECT_TRUE(missing.isEmpty()) << missing.join(",").toStdString();
+}
+
+TEST_F(ObjectBrowserTest, SelectPictureShowsThumbnailsAndPreviewsThePicture)
+{
+    const QString pictures = QDir(folder).filePath("Pictures");
+    QDir().mkpath(pictures);
+    for (const auto& [name, colour] : {std::pair{"red.bmp", Qt::red}, {"blue.jpg", Qt::blue}, {"green.bmp", Qt::darkGreen}}) {
+        QImage image(120, 80, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(QDir(pictures).filePath(name)));
+    }
+    frmObjectBrowser browser(owner.get());
+    browser.setFormType(5);
+    browser.setFile(QDir(pictures).filePath("red.bmp"));
+    long style = -1;
+    bool previewShown = false, rowsShown = true;
+    QSize thumbSize;
+    QColor thumbColour;
+    DialogTestHook::Push([&](QDialog& d) {
+        auto& b = static_cast<frmObjectBrowser&>(d);
+        d.resize(900, 560);
+        ASSERT_TRUE(listed(d, 3));
+        ASSERT_TRUE(waitFor([&] { return button(d, 1)->isEnabled(); })); // the given picture is chosen
+        QCoreApplication::processEvents();
+        style = b.ViewStyle();
+        auto* model = static_cast<QFileSystemModel*>(fileList(d)->model());
+        const QPixmap thumb = qvariant_cast<QPixmap>(
+            model->data(model->index(QDir(pictures).filePath("blue.jpg")), Qt::DecorationRole));
+        ASSERT_FALSE(thumb.isNull()) << "a thumbnail of the picture, not a file icon";
+        thumbSize = thumb.size();
+        thumbColour = thumb.toImage().pixelColor(thumb.width() / 2, thumb.height() / 2);
+        previewShown = d.findChild<QLabel*>("picPreview")->isVisible();
+        rowsShown = d.findChild<QLabel*>("lblInfo(0)")->isVisible();
+        shot(d, "object-browser-pictures.png");
+        button(d, 1)->click();
+    });
+    EXPECT_EQ(browser.ShowModal(), 11);
+    EXPECT_EQ(style, 4) << "pictures open in thumbnails";
+    EXPECT_EQ(thumbSize, QSize(96, 64)) << "scaled into the thumbnail square, its shape kept";
+    EXPECT_GT(thumbColour.blue(), 200);
+    EXPECT_LT(thumbColour.red(), 60);
+    EXPECT_TRUE(previewShown);
+    EXPECT_FALSE(rowsShown);
+    EXPECT_EQ(browser.File(), QDir(pictures).filePath("red.bmp"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
