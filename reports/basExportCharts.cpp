@@ -65,19 +65,6 @@ QString fieldText(long i, const QString& dateText, const QString& timeText, long
     return ((caption.isEmpty() ? QString() : caption + u' ') + value).trimmed();
 }
 
-QString featureName(const QString& featID)
-{
-    const std::shared_ptr<clsFeature> f = gDataMatrix ? gDataMatrix->Feature(featID) : nullptr;
-    return f ? f->FeatureInfo(2).ToString() : QString();
-}
-
-QString axisName(const QString& featID, const QString& axisID)
-{
-    const std::shared_ptr<clsFeature> f = gDataMatrix ? gDataMatrix->Feature(featID) : nullptr;
-    const std::shared_ptr<clsAxis> a = f ? f->Axis(axisID) : nullptr;
-    return a ? a->AxisInfo(2).ToString() : QString();
-}
-
 // The chart kind and values of the run's charts.
 struct ChartRun {
     long chartType = 0;
@@ -212,7 +199,8 @@ bool EA_DocCreateCP(const EAChartRequest& request)
             return CHChartTitleGet(request.ChartType, id(featIDs, j), id(axisIDs, j), false, false);
         };
         loop.PreviewName = [&](long j) {
-            return EADocumentAxisName(featureName(id(featIDs, j)), axisName(id(featIDs, j), id(axisIDs, j)));
+            const auto [feature, axis] = EAFeatureAxisNames(id(featIDs, j), id(axisIDs, j));
+            return EADocumentAxisName(feature, axis);
         };
         loop.Page = [&](long j) {
             return EA_DocCreateCPDraw(id(featIDs, j), id(axisIDs, j), dateText, timeText,

@@ -1,6 +1,11 @@
 #include "basExportDocuments.h"
 
+#include "DataMatrixGlobals.h"
+#include "basDataInterfaceMerge.h"
 #include "basExportAction.h"
+#include "clsAxis.h"
+#include "clsDataMatrix.h"
+#include "clsFeature.h"
 #include "basExportPages.h"
 #include "clsPDFEngine.h"
 #include "basMisc.h"
@@ -246,4 +251,28 @@ bool EADocumentsRun(const EADocumentLoop& loop)
     EADocumentCaption(1, QString());
     runEnd(loop.Count);
     return true;
+}
+
+std::shared_ptr<clsFeature> EAFeature(const QString& featID)
+{
+    return gDataMatrix && !featID.isEmpty() ? gDataMatrix->Feature(featID) : nullptr;
+}
+
+std::shared_ptr<clsAxis> EAAxis(const QString& featID, const QString& axisID)
+{
+    const std::shared_ptr<clsFeature> feature = EAFeature(featID);
+    return feature && !axisID.isEmpty() ? feature->Axis(axisID) : nullptr;
+}
+
+std::pair<QString, QString> EAFeatureAxisNames(const QString& featID, const QString& axisID)
+{
+    const std::shared_ptr<clsFeature> feature = EAFeature(featID);
+    const std::shared_ptr<clsAxis> axis = EAAxis(featID, axisID);
+    return {feature ? feature->FeatureInfo(2).ToString() : QString(), axis ? axis->AxisInfo(2).ToString() : QString()};
+}
+
+QString EAReportItemTitle(long item, const QString& fallback)
+{
+    const QString title = DIReportItemName(item).trimmed();
+    return title.isEmpty() ? fallback : title;
 }

@@ -12,6 +12,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <utility>
+
+class clsAxis;
+class clsFeature;
 
 struct EADocumentRun {
     std::function<bool(const QString& path)> Print;
@@ -85,3 +90,11 @@ struct EADocumentLoop {
 // True when the run ended or was cancelled at an overwrite question (the cancel flag is then
 // set); false when the export window's Cancel stopped it (the open document is dropped).
 bool EADocumentsRun(const EADocumentLoop& loop);
+
+// The data matrix's feature and axis of the ids (no object when they are not there), and
+// their names (FeatureInfo 2, AxisInfo 2; "" for what is not there).
+std::shared_ptr<clsFeature> EAFeature(const QString& featID);
+std::shared_ptr<clsAxis> EAAxis(const QString& featID, const QString& axisID);
+std::pair<QString, QString> EAFeatureAxisNames(const QString& featID, const QString& axisID);
+// The template's title of a report item ("Sample" for item 1), the fallback when it has none.
+QString EAReportItemTitle(long item, const QString& fallback);

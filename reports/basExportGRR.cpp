@@ -3,7 +3,6 @@
 #include "DataMatrixGlobals.h"
 #include "RuntimeError.h"
 #include "basDataInterface.h"
-#include "basDataInterfaceMerge.h"
 #include "basExportAction.h"
 #include "basExportDocuments.h"
 #include "basExportPages.h"
@@ -45,17 +44,6 @@ QStringList textsOf(const vq::Variant& v)
     return out;
 }
 
-std::shared_ptr<clsFeature> featureOf(const QString& featID)
-{
-    return gDataMatrix && !featID.isEmpty() ? gDataMatrix->Feature(featID) : nullptr;
-}
-
-std::shared_ptr<clsAxis> axisOf(const QString& featID, const QString& axisID)
-{
-    const std::shared_ptr<clsFeature> feature = featureOf(featID);
-    return feature && !axisID.isEmpty() ? feature->Axis(axisID) : nullptr;
-}
-
 std::optional<double> number(const vq::Variant& v)
 {
     double d = 0;
@@ -87,7 +75,7 @@ GRRPage pageRead(const QString& featID, const QString& axisID)
     page.featID = featID;
     page.axisID = axisID;
     const std::shared_ptr<clsGRR>& study = gGRR();
-    const std::shared_ptr<clsAxis> axis = axisOf(featID, axisID);
+    const std::shared_ptr<clsAxis> axis = EAAxis(featID, axisID);
     if (!study)
         return page;
     page.operators = textsOf(study->SelectionOP()).mid(0, kGRRMaxAppraisers);
@@ -129,12 +117,6 @@ const GRRPage& page(const QString& featID, const QString& axisID)
     return *results;
 }
 
-QString reportItemTitle(long item, const char* fallback)
-{
-    const QString title = DIReportItemName(item).trimmed();
-    return title.isEmpty() ? QString::fromLatin1(fallback) : title;
-}
-
 } // namespace
 
 GRRStudyValues EA_DocCreateGRRValues(const QString& featID, const QString& axisID)
@@ -155,7 +137,7 @@ QString EA_DocCreateGRRFormatValue(const QString& featID, const QString& axisID,
                    u'%';
         }
         if (statID == -1) {
-            const std::shared_ptr<clsAxis> axis = axisOf(featID, axisID);
+            const std::shared_ptr<clsAxis> axis = EAAxis(featID, axisID);
             return DIDTValueFormat(value, true, false, DIDTValueDPString(axis.get()), false).ToString();
         }
         return DIDTCSFormat(vq::Variant(*d), statID).ToString();
@@ -183,8 +165,8 @@ bool EA_DocCreateGRRDrawAXInfo(const QString& featID, const QString& axisID)
 {
     return trap("EA_DocCreateGRRDrawAXInfo", [&] {
         const EABlock& b = kAxisBlock;
-        const std::shared_ptr<clsFeature> feature = featureOf(featID);
-        const std::shared_ptr<clsAxis> axis = axisOf(featID, axisID);
+        const std::shared_ptr<clsFeature> feature = EAFeature(featID);
+        const std::shared_ptr<clsAxis> axis = EAAxis(featID, axisID);
         if (!feature || !axis)
             return false;
         const auto format = [&](const vq::Variant& v, long id) {
@@ -276,9 +258,9 @@ bool EA_DocCreateGRRDrawSMInfo(const QString& featID, const QString& axisID)
         const auto mean = [&](const GRRFigure& x) { return format(figure(x), CS_Mean); };
 
         tableFrame(b);
-        b.Text(40, 90, 860, 740, 2, 10, reportItemTitle(1, "Sample"));
+        b.Text(40, 90, 860, 740, 2, 10, EAReportItemTitle(1, "Sample"));
         b.Text(kPartAverageLeft, 90, 910, 740, 2, 10, QStringLiteral("Part Avg"));
-        QString opCaption = reportItemTitle(15, "Inspected By");
+        QString opCaption = EAReportItemTitle(15, "Inspected By");
         while (opCaption.endsWith(u' '))
             opCaption.chop(1);
         if (!opCaption.endsWith(u':'))
@@ -289,7 +271,7 @@ bool EA_DocCreateGRRDrawSMInfo(const QString& featID, const QString& axisID)
                    QLatin1String(kOperatorLetter[a]) + opCaption + u' ' + pg.operators[a]);
         b.Line(940, 450, 13740, 450);
         b.Line(0, 850, kWidth, 850);
-        const QString trialCaption = reportItemTitle(28, "Trial");
+        const QString trialCaption = EAReportItemTitle(28, "Trial");
         for (int a = 0; a < appraisers; ++a) {
             for (int t = 0; t < trials; ++t)
                 b.Text(kTrialLeft[a][t], 480, 810, 350, 2, 10, trialCaption + u' ' + pg.trials[t]);
@@ -436,7 +418,7 @@ bool EA_DocCreateGRRDraw(const QString& featID, const QString& axisID)
     const bool drawn = trap("EA_DocCreateGRRDraw", [&] {
         pageResults().reset();
         // An axis that has gone from the data since the study was made has nothing to show.
-        if (!axisOf(featID, axisID))
+        if (!EAAxis(featID, axisID))
             return false;
         if (!EA_DocPageHeader(false, false))
             return false;
@@ -466,12 +448,7 @@ bool EA_DocCreateGRR(const QString& fileName)
             EA_EXErrorMsg(QStringLiteral("Gauge R & R"), QStringLiteral("Could not load form."));
             return false;
         }
-        const auto names = [&](long j) {
-            const std::shared_ptr<clsFeature> feature = featureOf(featIDs[j - 1]);
-            const std::shared_ptr<clsAxis> axis = axisOf(featIDs[j - 1], axisIDs[j - 1]);
-            return std::pair{feature ? feature->FeatureInfo(2).ToString() : QString(),
-                             axis ? axis->AxisInfo(2).ToString() : QString()};
-        };
+        const auto names = [&](long j) { return EAFeatureAxisNames(featIDs[j - 1], axisIDs[j - 1]); };
         loop.OnePerDocument = INIValueGet(116).ToDouble() == 1;
         loop.Count = long(featIDs.size());
         loop.SharedName = QStringLiteral("GRR");

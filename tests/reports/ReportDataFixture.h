@@ -47,6 +47,15 @@ protected:
         gUtilix = std::make_unique<clsUtilix>();
         gUtilix->setPassword(VQ_UTILIX_LOCK);
         EAServices() = EAServiceHooks{};
+        // Charts take the All Data grid's sample columns: here every sample in order.
+        CHServices().GridSampleKeys = [] {
+            QStringList keys;
+            const vq::Variant samples = gDataMatrix->SampleEnum(false);
+            if (samples.IsArray())
+                for (const vq::Variant& id : samples.Array().Data())
+                    keys << id.ToString();
+            return keys;
+        };
         pdf = &RecordingPDFStart();
         pdf->Abort();
         EADocRun() = EADocumentRun{};
