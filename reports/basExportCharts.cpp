@@ -10,6 +10,7 @@
 #include "basExportAction.h"
 #include "basExportDocuments.h"
 #include "basExportPages.h"
+#include "basExportRun.h"
 #include "basSettings.h"
 #include "clsAxis.h"
 #include "clsControl.h"
@@ -36,8 +37,6 @@ bool trap(const char* procedure, F&& body)
 {
     return vq::Trap(kLabel + QLatin1String(procedure), false, std::forward<F>(body));
 }
-
-bool settingOn(long id) { return INIValueGet(id).ToDouble() == 1 || INIValueGet(id).ToString() == QLatin1String("True"); }
 
 QString today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
 QString now() { return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat); }
@@ -82,7 +81,7 @@ double EAChartPixelsWide() { return 32000.0 / vq::TwipsPerPixelX(); }
 
 vq::Variant EAExportSampleList()
 {
-    if (settingOn(115) || !gDataMatrix)
+    if (INIValueGet(115).ToDouble() == 1 || !gDataMatrix)
         return {};
     vq::VArray ids;
     long count = 0;
@@ -160,23 +159,24 @@ bool EA_DocCreateCP(const EAChartRequest& request)
 
         if (formType == 5 || formType == 6) {
             const QString path = QDir(folder).filePath(name + QStringLiteral(".pdf"));
-            EADocumentProgressRange(1, 4);
             if (!EA_PDFInitialize(path, false))
                 return false;
-            EADocumentProgress(1, QString());
-            EADocumentCaption(0, QStringLiteral("Creating Document"));
+            EAProgress(1, 4, 1);
+            EAMessage(0, QStringLiteral("Creating Document"));
             if (run.CancelRequested) {
                 EAPDF().Abort();
                 return false;
             }
             EA_DocCreateCPDraw(request.FeatID, request.AxisID, dateText, timeText, 1, request.SpecFeatID,
                                request.SpecAxisID);
+            EA_DocPageWatermark();
             if (!EA_DocEnd())
                 return false;
-            EADocumentProgress(2, QString());
-            EADocumentDeliver(path, name, run.IsLandscape, EADocumentUseOf(formType));
-            EADocumentProgress(4, QString());
-            EADocumentCaption(0, QStringLiteral("Done"));
+            EAProgress(1, 4, 2);
+            long opened = 0;
+            EADocumentDeliver(path, name, EADocumentUseOf(formType), opened);
+            EAProgress(1, 4, 4);
+            EAMessage(0, QStringLiteral("Done"));
             return true;
         }
 

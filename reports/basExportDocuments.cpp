@@ -7,6 +7,7 @@
 #include "clsDataMatrix.h"
 #include "clsFeature.h"
 #include "basExportPages.h"
+#include "basExportRun.h"
 #include "clsPDFEngine.h"
 #include "basMisc.h"
 #include "basSettings.h"
@@ -19,31 +20,7 @@
 
 namespace {
 
-bool settingOn(long id)
-{
-    const vq::Variant v = INIValueGet(id);
-    return v.IsBoolean() ? v.ToBool() : v.ToString().trimmed() == QLatin1String("1") || v.ToDouble() == 1;
-}
-
-void messagesRun() { QCoreApplication::processEvents(); }
-
 } // namespace
-
-EADocumentRun& EADocRun()
-{
-    static EADocumentRun run;
-    return run;
-}
-
-void EADocRunReset()
-{
-    EADocumentRun& run = EADocRun();
-    run.PreviewFiles.clear();
-    run.PreviewFilesFD.clear();
-    run.PreviewFilesOR.clear();
-    run.DocumentsOpened = 0;
-    run.YesToAll = false;
-}
 
 bool EADocumentTarget(bool exportKind, const QString& typedName, QString& folder, QString& name)
 {
@@ -58,26 +35,16 @@ bool EADocumentTarget(bool exportKind, const QString& typedName, QString& folder
     return !folder.isEmpty() && QFileInfo(folder).isDir();
 }
 
-QString EADocumentSuffix()
-{
-    const QString suffix = INIValueGet(117).ToString().trimmed();
-    if (!suffix.isEmpty() && Utilix().FilValidName(suffix) && !suffix.contains(u'/') && !suffix.contains(u'\\'))
-        return suffix;
-    INIValueSet(117, QStringLiteral("_"));
-    return QStringLiteral("_");
-}
-
 QString EADocumentName(const QString& base, const QString& suffix, long j)
 {
     return j <= 1 ? base : base + suffix + QString::number(j);
 }
 
-EAOverwrite EADocumentOverwrite(const QString& path, const QString& name, const QString& typedName)
+EAOverwrite EADocumentOverwrite(const QString& path, const QString& name, const QString& typedName, bool& yesToAll)
 {
-    EADocumentRun& run = EADocRun();
     if (name == typedName || !QFileInfo::exists(path))
         return EAOverwrite::Write;
-    if (!run.YesToAll) {
+    if (!yesToAll) {
         const long answer = MCMsgBox(QStringLiteral("File Exists"),
                                      QStringLiteral("File already exists:\r\n") + name +
                                          QStringLiteral("\r\n\r\nDo you wish to overwrite?"),
@@ -85,7 +52,7 @@ EAOverwrite EADocumentOverwrite(const QString& path, const QString& name, const 
         if (answer == arNo)
             return EAOverwrite::Skip;
         if (answer == arYesToAll)
-            run.YesToAll = true;
+            yesToAll = true;
         else if (answer != arYes)
             return EAOverwrite::Cancel;
     }
@@ -102,55 +69,23 @@ QString EADocumentAxisName(const QString& featureName, const QString& axisName)
     return feature + QStringLiteral(" - ") + axisName;
 }
 
-bool EADocumentDeliver(const QString& path, const QString& displayName, bool landscape, EADocumentUse use)
+bool EADocumentDeliver(const QString& path, const QString& displayName, EADocumentUse use, long& openedCount)
 {
-    EADocumentRun& run = EADocRun();
-    const QString fileName = QFileInfo(path).fileName();
+    EAExportJob& job = EAJob();
+    ++job.DocumentsWritten;
     if (use == EADocumentUse::Preview) {
-        const auto append = [](QString& list, const QString& entry) {
-            if (!list.isEmpty())
-                list += u'\t';
-            list += entry;
-        };
-        append(run.PreviewFiles, path);
-        append(run.PreviewFilesFD, displayName);
-        append(run.PreviewFilesOR, landscape ? QStringLiteral("True") : QStringLiteral("False"));
+        EA_EXPreviewAppend(path, displayName, EARun().IsLandscape);
         return true;
     }
-    if (use == EADocumentUse::Print || settingOn(113)) {
-        EADocumentCaption(1, QStringLiteral("Printing Document"));
-        if (!run.Print)
-            EA_EXErrorMsg(fileName, QStringLiteral("The document could not be printed."));
-        else
-            run.Print(path);
+    if (use == EADocumentUse::Print || job.ExportOptions.Print) {
+        EAMessage(1, QStringLiteral("Printing Document"));
+        EA_DocPrint(path);
     }
-    if (use == EADocumentUse::Export && settingOn(112) && run.DocumentsOpened < 10) {
-        ++run.DocumentsOpened;
-        const bool opened = run.Open ? run.Open(path) : Utilix().DocOpen(path);
-        if (!opened && !run.Open)
-            EA_EXErrorMsg(fileName, QStringLiteral("An Error occurred opening the file."));
+    if (use == EADocumentUse::Export && job.ExportOptions.Open && openedCount < 10) {
+        ++openedCount;
+        EA_DocOpen(path);
     }
     return true;
-}
-
-void EADocumentCaption(long line, const QString& text)
-{
-    if (EADocRun().Caption)
-        EADocRun().Caption(line, text);
-    messagesRun();
-}
-
-void EADocumentProgressRange(long minimum, long maximum)
-{
-    if (EADocRun().ProgressRange)
-        EADocRun().ProgressRange(minimum, maximum);
-}
-
-void EADocumentProgress(long value, const QString& tag)
-{
-    if (EADocRun().Progress)
-        EADocRun().Progress(value, tag);
-    messagesRun();
 }
 
 EADocumentUse EADocumentUseOf(long formType)
@@ -193,16 +128,16 @@ bool EADocumentsRun(const EADocumentLoop& loop)
 {
     EAExportRun& run = EARun();
     const EADocumentUse use = EADocumentUseOf(run.FormType);
-    const QString suffix = loop.OnePerDocument ? EADocumentSuffix() : QString();
-    EADocumentProgressRange(0, loop.Count);
-    EADocumentProgress(0, QStringLiteral("0"));
-    bool documentOpen = false;
+    const QString suffix = EAJob().ExportOptions.FileSuffix;
+    EAProgress(0, loop.Count, 0);
+    bool documentOpen = false, yesToAll = false;
+    long opened = 0;
     QString path, name;
     for (long j = 1; j <= loop.Count; ++j) {
         if (!documentOpen) {
             name = loop.OnePerDocument ? EADocumentName(loop.Name, suffix, j) : loop.Name;
             path = QDir(loop.Folder).filePath(name + QStringLiteral(".pdf"));
-            const EAOverwrite answer = EADocumentOverwrite(path, name, loop.TypedName);
+            const EAOverwrite answer = EADocumentOverwrite(path, name, loop.TypedName, yesToAll);
             if (answer == EAOverwrite::Cancel) {
                 run.CancelRequested = true;
                 runEnd(loop.Count);
@@ -212,13 +147,14 @@ bool EADocumentsRun(const EADocumentLoop& loop)
                 // The shared document is not to be replaced: nothing of this run is written.
                 if (!loop.OnePerDocument)
                     break;
-                EADocumentProgress(j, QString::number(j));
+                EAProgress(0, loop.Count, j);
                 continue;
             }
         }
-        EADocumentCaption(0, QStringLiteral("Creating: ") + name + QStringLiteral(".pdf"));
+        EAMessage(0, QStringLiteral("Creating: ") + name + QStringLiteral(".pdf"));
         const QString title = loop.Title ? loop.Title(j) : QString();
-        EADocumentCaption(1, title);
+        EAMessage(1, title);
+        QCoreApplication::processEvents();
         const long firstPage = documentOpen ? EAPDF().pageCount() : 0;
         const bool begun = documentOpen ? EA_DocPageInitialize(true) : EA_PDFInitialize(path, false);
         documentOpen = documentOpen || begun;
@@ -238,17 +174,19 @@ bool EADocumentsRun(const EADocumentLoop& loop)
             documentOpen = false;
             if (loop.PageNumbers)
                 EA_DocPageNumbersAdd();
+            EA_DocPageWatermark();
             if (EA_DocEnd()) {
                 const QString shown = loop.OnePerDocument && loop.PreviewName ? loop.PreviewName(j) : loop.SharedName;
-                EADocumentDeliver(path, shown, run.IsLandscape, use);
+                EADocumentDeliver(path, shown, use, opened);
             } else {
                 EA_EXErrorMsg(name + QStringLiteral(".pdf"), QString());
             }
         }
-        EADocumentProgress(j, QString::number(j));
+        EAProgress(0, loop.Count, j);
+        QCoreApplication::processEvents();
     }
-    EADocumentCaption(0, QStringLiteral("Done"));
-    EADocumentCaption(1, QString());
+    EAMessage(0, QStringLiteral("Done"));
+    EAMessage(1, QString());
     runEnd(loop.Count);
     return true;
 }

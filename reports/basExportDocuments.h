@@ -1,13 +1,8 @@
 #pragma once
 // The documents of a chart-page, combo-chart or gauge R&R run: the folder and names they go
 // under ("Study", "Study_2", "Study_3" with one document per report), the question before an
-// existing file is replaced, what happens to a finished document (preview list, printing,
-// opening) and the progress the export window shows.
-//
-// The export window owns a run: before it starts one it resets EADocRun() and sets the
-// members it serves (printing, opening, progress and captions); afterwards it reads the
-// preview lists. A member left unset: printing reports that the document could not be
-// printed, opening goes to the desktop's program for PDF files, progress is not shown.
+// existing file is replaced, and what happens to a finished document (the export run's
+// preview list, printing and opening, EAJob()).
 
 #include <QString>
 
@@ -18,55 +13,30 @@
 class clsAxis;
 class clsFeature;
 
-struct EADocumentRun {
-    std::function<bool(const QString& path)> Print;
-    std::function<bool(const QString& path)> Open;
-    std::function<void(long line, const QString& text)> Caption;
-    std::function<void(long minimum, long maximum)> ProgressRange;
-    std::function<void(long value, const QString& tag)> Progress;
-
-    // The preview lists: paths, display names and "True" (landscape) or "False", TAB between.
-    QString PreviewFiles, PreviewFilesFD, PreviewFilesOR;
-    long DocumentsOpened = 0;
-    bool YesToAll = false;
-};
-EADocumentRun& EADocRun();
-// A fresh run: lists, counts and answers cleared, the window's members kept.
-void EADocRunReset();
-
 // The run's documents go to the export folder (setting 114) under the name typed, for an
 // export whose name and folder are both given; otherwise to the program's temporary folder
 // under a new temporary name. False when that folder does not exist.
 bool EADocumentTarget(bool exportKind, const QString& typedName, QString& folder, QString& name);
-
-// Setting 117, trimmed; "_" when empty or not usable in a file name (then written back).
-QString EADocumentSuffix();
 
 // The name of document j (1-based): the base name for the first, the base, the suffix and j
 // for a later one when every report has its own document.
 QString EADocumentName(const QString& base, const QString& suffix, long j);
 
 // Before writing path (a document named name): when the name is not the one the user typed
-// and the file exists, asks "File Exists" (Yes, Yes to All, No) unless Yes to All was given in
-// this run, and deletes the file on Yes.
+// and the file exists, asks "File Exists" (Yes, Yes to All, No) unless yesToAll is set (Yes
+// to All sets it), and deletes the file on Yes.
 enum class EAOverwrite { Write, Skip, Cancel };
-EAOverwrite EADocumentOverwrite(const QString& path, const QString& name, const QString& typedName);
+EAOverwrite EADocumentOverwrite(const QString& path, const QString& name, const QString& typedName, bool& yesToAll);
 
 // The preview name of one axis's document: the feature name (its first 32 characters and
 // "..." when longer than 35), " - " and the axis name.
 QString EADocumentAxisName(const QString& featureName, const QString& axisName);
 
 // A finished document: a preview run lists it; otherwise it is printed when the run prints or
-// setting 113 asks for it, and opened when the run exports, setting 112 asks for it and fewer
-// than 10 documents were opened in this run.
+// the export options ask for it, and opened when the run exports, the options ask for it and
+// fewer than 10 documents were opened in this run (openedCount counts them).
 enum class EADocumentUse { Print, Export, Preview };
-bool EADocumentDeliver(const QString& path, const QString& displayName, bool landscape, EADocumentUse use);
-
-// The export window's progress and message lines (nothing when unset); lets waiting window
-// messages run.
-void EADocumentCaption(long line, const QString& text);
-void EADocumentProgressRange(long minimum, long maximum);
-void EADocumentProgress(long value, const QString& tag);
+bool EADocumentDeliver(const QString& path, const QString& displayName, EADocumentUse use, long& openedCount);
 
 // How a run of the export window uses its documents: 5, 7, 9, 13 print; 11, 12, 15 preview;
 // any other kind exports.

@@ -4,7 +4,7 @@
 // averages, and the statistics of the average-and-range method (GRRStudyCompute).
 //
 // The run (EA_DocCreateGRR) is one of the export window's document kinds, FormType 9 print,
-// 10 export, 11 preview (EARun().FormType); the window resets EARun() and EADocRun() first.
+// 10 export, 11 preview (EARun().FormType); the export run (EA_EXAction) starts it.
 
 #include "GRRStudy.h"
 #include "Variant.h"

@@ -7,8 +7,8 @@
 #include "Variant.h"
 #include "basDataInterface.h"
 #include "basExportCharts.h"
+#include "basExportCombo.h"
 #include "basExportDataSheet.h"
-#include "basExportDocuments.h"
 #include "basExportGRR.h"
 #include "basExportPages.h"
 #include "basMisc.h"
@@ -58,7 +58,13 @@ void exportOptionsRead()
     job.ExportOptions.Open = settingOn(112);
     job.ExportOptions.Print = settingOn(113);
     job.ExportOptions.FilePath = INIValueGet(114).ToString();
-    const QString suffix = EADocumentSuffix();
+    QString suffix = INIValueGet(117).ToString().trimmed();
+    if (suffix.isEmpty()) {
+        suffix = QStringLiteral("_");
+    } else if (!Utilix().FilValidName(suffix)) {
+        suffix = QStringLiteral("_");
+        INIValueSet(117, vq::Variant(suffix));
+    }
     job.ExportOptions.FileSuffix = suffix;
     job.FileSuffix = suffix;
 }
@@ -146,47 +152,6 @@ bool documentCompose(const QString& formDesign)
     return EA_DocPages(formDesign, &grid);
 }
 
-// Chart pages and gauge R&R reports: their own document loop, served by this run's printing,
-// opening, messages and progress; their preview lists become the run's.
-bool documentsRun(long formType)
-{
-    EAExportJob& job = EAJob();
-    EADocRunReset();
-    EADocumentRun& docs = EADocRun();
-    docs.Print = [](const QString& path) { return EA_DocPrint(path); };
-    docs.Open = [](const QString& path) { return EA_DocOpen(path); };
-    docs.Caption = [](long line, const QString& text) { EAMessage(int(line), text); };
-    static long minimum = 0, maximum = 0;
-    docs.ProgressRange = [](long from, long to) {
-        minimum = from;
-        maximum = to;
-        EAProgress(from, to, from);
-    };
-    docs.Progress = [](long value, const QString&) { EAProgress(minimum, maximum, value); };
-    bool ran = false;
-    if (formType >= 9 && formType <= 11) {
-        ran = EA_DocCreateGRR(job.FileName);
-    } else {
-        EAChartRequest request;
-        request.ChartType = job.ChartType;
-        request.FeatID = job.ChartFeatID;
-        request.AxisID = job.ChartAxisID;
-        request.SpecFeatID = job.ChartSpecFeatID;
-        request.SpecAxisID = job.ChartSpecAxisID;
-        request.FileName = job.FileName;
-        ran = EA_DocCreateCP(request);
-    }
-    job.PreviewFiles = docs.PreviewFiles;
-    job.PreviewFilesFD = docs.PreviewFilesFD;
-    job.PreviewFilesOR = docs.PreviewFilesOR;
-    docs = EADocumentRun();
-    // Their runs count no documents: a preview is made when it listed one, any other run when
-    // it ended.
-    if (ran && !EARun().CancelRequested && (!isPreviewKind(formType) || !job.PreviewFiles.isEmpty()))
-        ++job.DocumentsWritten;
-    return ran;
-}
-
 } // namespace
 
 EAExportJob& EAJob()
@@ -247,10 +212,14 @@ bool EA_EXAction()
             return EA_EXCreateAction();
         if (formType == 3 || formType == 4)
             return EA_EXDPAction();
-        if ((formType >= 5 && formType <= 8) || formType == 12 || (formType >= 9 && formType <= 11))
-            return documentsRun(formType);
+        const EAExportJob& job = EAJob();
+        if ((formType >= 5 && formType <= 8) || formType == 12)
+            return EA_DocCreateCP({job.ChartType, job.ChartFeatID, job.ChartAxisID, job.ChartSpecFeatID,
+                                   job.ChartSpecAxisID, job.FileName});
+        if (formType >= 9 && formType <= 11)
+            return EA_DocCreateGRR(job.FileName);
         if (formType >= 13 && formType <= 15)
-            return notAvailable(QStringLiteral("Combo-chart documents"));
+            return EA_DocCreateCC(job.FileName);
         return false;
     });
 }

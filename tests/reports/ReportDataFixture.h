@@ -10,6 +10,7 @@
 #include "ReportServices.h"
 #include "basExportAction.h"
 #include "basExportDocuments.h"
+#include "basExportRun.h"
 #include "basExportPages.h"
 #include "basGRRSelect.h"
 #include "basMisc.h"
@@ -58,9 +59,9 @@ protected:
         };
         pdf = &RecordingPDFStart();
         pdf->Abort();
-        EADocRun() = EADocumentRun{};
+        EAJobReset();
         // Export runs must not start a PDF viewer.
-        INIValueSet(112, 0);
+        EAJob().ExportOptions.Open = false;
         MCMsgBoxPresenterSet({[] { return true; }, [this](MsgBoxRequest& r) {
                                   questions << r.title + ": " + r.message;
                                   if (answers.empty())
@@ -73,7 +74,7 @@ protected:
     void TearDown() override
     {
         MCMsgBoxPresenterSet({});
-        EADocRun() = EADocumentRun{};
+        EAJobReset();
         gGRR().reset();
         PDFEngine.reset();
         EARunReset();
@@ -138,6 +139,14 @@ protected:
         pdf = &RecordingPDFStart();
         EARun().FormType = formType;
         ASSERT_TRUE(EA_PDFInitialize(root + "/page.pdf", true));
+    }
+
+    // The preview lists emptied for the next run.
+    static void previewClear()
+    {
+        EAJob().PreviewFiles.clear();
+        EAJob().PreviewFilesFD.clear();
+        EAJob().PreviewFilesOR.clear();
     }
 
     QString grabsFolder() const

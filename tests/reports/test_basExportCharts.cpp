@@ -58,12 +58,12 @@ TEST_F(ChartDocuments, ChartPagesNumberTheirPagesByDocument)
                           {1, {"Page 1 of 1", "Page 1 of 1", "Page 1 of 1", "Page 1 of 1", "Page 1 of 1"}, 5}};
     for (const Case& c : cases) {
         pdf->log.clear();
-        EADocRunReset();
+        previewClear();
         INIValueSet(116, c.onePerDocument);
         EARun().FormType = 12;
         ASSERT_TRUE(EA_DocCreateCP({CT_Individuals, {}, {}, {}, {}, {}}));
         EXPECT_EQ(texts().filter(QRegularExpression("^Page ")), c.pages);
-        const QStringList files = EADocRun().PreviewFiles.split('\t');
+        const QStringList files = EAJob().PreviewFiles.split('\t');
         ASSERT_EQ(files.size(), c.documents);
         EXPECT_EQ(pagesOf(files.front()), 5 / c.documents);
         // Every page has its chart in the box below the top fields.
@@ -80,13 +80,13 @@ TEST_F(ChartDocuments, ChartPagePreviewNamesAndFields)
     INIValueSet(221, "", 1);     // no code, no caption: nothing
     for (long onePerDocument : {1L, 0L}) {
         pdf->log.clear();
-        EADocRunReset();
+        previewClear();
         INIValueSet(116, onePerDocument);
         EARun().FormType = 12;
         ASSERT_TRUE(EA_DocCreateCP({CT_Individuals, {}, {}, {}, {}, {}}));
-        EXPECT_EQ(EADocRun().PreviewFilesFD,
+        EXPECT_EQ(EAJob().PreviewFilesFD,
                   onePerDocument ? QString("Bearing seat diameter, drive end... - D\tShaft 2 - D") : QString("Charts"));
-        EXPECT_EQ(EADocRun().PreviewFilesOR, onePerDocument ? "True\tTrue" : "True");
+        EXPECT_EQ(EAJob().PreviewFilesOR, onePerDocument ? "True\tTrue" : "True");
         EXPECT_EQ(textCalls("Batch:").size(), 2);
         EXPECT_TRUE(textCalls("Batch:")[0].startsWith("Text 24 24 358 15 0 0"));
     }
@@ -186,14 +186,14 @@ TEST_F(ChartDocuments, ComboPreviewNamesAndDataPages)
 {
     axesMake(2);
     for (long onePerDocument : {1L, 0L}) {
-        EADocRunReset();
+        previewClear();
         INIValueSet(116, onePerDocument);
         EARun().FormType = 15;
         ASSERT_TRUE(EA_DocCreateCC(QString()));
-        EXPECT_EQ(EADocRun().PreviewFilesFD, onePerDocument ? "Shaft 1 - D\tShaft 2 - D" : "Combo Chart");
-        EXPECT_EQ(EADocRun().PreviewFilesOR, onePerDocument ? "False\tFalse" : "False");
+        EXPECT_EQ(EAJob().PreviewFilesFD, onePerDocument ? "Shaft 1 - D\tShaft 2 - D" : "Combo Chart");
+        EXPECT_EQ(EAJob().PreviewFilesOR, onePerDocument ? "False\tFalse" : "False");
         // A chart page and a data page per axis.
-        EXPECT_EQ(pagesOf(EADocRun().PreviewFiles.split('\t').front()), onePerDocument ? 2 : 4);
+        EXPECT_EQ(pagesOf(EAJob().PreviewFiles.split('\t').front()), onePerDocument ? 2 : 4);
     }
 }
 

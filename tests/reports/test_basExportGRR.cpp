@@ -204,9 +204,11 @@ TEST_F(GRRReport, OneDocumentPerStudyWithItsNumberedNames)
 TEST_F(GRRReport, APreviewOfOneSharedDocumentIsNamedGRR)
 {
     manualStudy(3, 2);
-    EARun().FormType = 11;
-    ASSERT_TRUE(EA_DocCreateGRR(QString()));
-    const EADocumentRun& run = EADocRun();
+    // Through the export run, as the gauge R&R dialog's Preview starts it.
+    EAJobReset();
+    EA_FormTypeInitialize(11);
+    EXPECT_EQ(EA_EXRun(), 11) << EARun().ErrorText.toStdString();
+    const EAExportJob& run = EAJob();
     EXPECT_EQ(run.PreviewFilesFD, "GRR");
     EXPECT_EQ(run.PreviewFilesOR, "True");
     ASSERT_TRUE(QFileInfo(run.PreviewFiles).isFile());
