@@ -187,24 +187,24 @@ bool EA_DocCreateCP(const EAChartRequest& request)
         vq::PictureBox probe(QSize(200, 150));
         CHChartSelectionInfo(&probe, request.ChartType, firstFeat, firstAxis, count, featIDs, axisIDs,
                              chartRun().sampleIDs);
-        const auto id = [](const vq::VArray& ids, long j) { return ids(ids.LBound() + j - 1).ToString(); };
         EADocumentLoop loop;
+        for (long i = featIDs.IsAllocated() ? featIDs.LBound() : 0; featIDs.IsAllocated() && i <= featIDs.UBound(); ++i) {
+            loop.FeatIDs << featIDs(i).ToString();
+            loop.AxisIDs << axisIDs(i).ToString();
+        }
         loop.TypedName = request.FileName;
         loop.Folder = folder;
         loop.Name = name;
         loop.OnePerDocument = INIValueGet(116).ToDouble() == 1;
-        loop.Count = count;
+        loop.Count = long(loop.FeatIDs.size());
         loop.SharedName = QStringLiteral("Charts");
+        loop.PageNumbers = true;
         loop.Title = [&](long j) {
-            return CHChartTitleGet(request.ChartType, id(featIDs, j), id(axisIDs, j), false, false);
-        };
-        loop.PreviewName = [&](long j) {
-            const auto [feature, axis] = EAFeatureAxisNames(id(featIDs, j), id(axisIDs, j));
-            return EADocumentAxisName(feature, axis);
+            return CHChartTitleGet(request.ChartType, loop.FeatIDs[j - 1], loop.AxisIDs[j - 1], false, false);
         };
         loop.Page = [&](long j) {
-            return EA_DocCreateCPDraw(id(featIDs, j), id(axisIDs, j), dateText, timeText,
-                                      loop.OnePerDocument ? 1 : count);
+            return EA_DocCreateCPDraw(loop.FeatIDs[j - 1], loop.AxisIDs[j - 1], dateText, timeText,
+                                      loop.OnePerDocument ? 1 : loop.Count);
         };
         return EADocumentsRun(loop);
     });

@@ -267,21 +267,15 @@ bool EA_DocCreateCC(const QString& fileName)
         long count = 0;
         vq::VArray featIDs, axisIDs;
         DIMXSelection(count, &featIDs, &axisIDs);
-        const auto id = [](const vq::VArray& ids, long j) { return ids(ids.LBound() + j - 1).ToString(); };
-        const auto names = [&](long j) { return EAFeatureAxisNames(id(featIDs, j), id(axisIDs, j)); };
+        for (long i = featIDs.IsAllocated() ? featIDs.LBound() : 0; featIDs.IsAllocated() && i <= featIDs.UBound(); ++i) {
+            loop.FeatIDs << featIDs(i).ToString();
+            loop.AxisIDs << axisIDs(i).ToString();
+        }
         loop.OnePerDocument = INIValueGet(116).ToDouble() == 1;
-        loop.Count = featIDs.IsAllocated() ? featIDs.UBound() - featIDs.LBound() + 1 : 0;
+        loop.Count = long(loop.FeatIDs.size());
         loop.SharedName = QStringLiteral("Combo Chart");
         loop.PageNumbers = true;
-        loop.Title = [&](long j) {
-            const auto [feature, axis] = names(j);
-            return feature + QStringLiteral(", ") + axis;
-        };
-        loop.PreviewName = [&](long j) {
-            const auto [feature, axis] = names(j);
-            return EADocumentAxisName(feature, axis);
-        };
-        loop.Page = [&](long j) { return EA_DocCreateCCDraw(id(featIDs, j), id(axisIDs, j), dataPages); };
+        loop.Page = [&](long j) { return EA_DocCreateCCDraw(loop.FeatIDs[j - 1], loop.AxisIDs[j - 1], dataPages); };
         return EADocumentsRun(loop);
     });
 }

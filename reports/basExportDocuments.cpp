@@ -152,7 +152,8 @@ bool EADocumentsRun(const EADocumentLoop& loop)
             }
         }
         EAMessage(0, QStringLiteral("Creating: ") + name + QStringLiteral(".pdf"));
-        const QString title = loop.Title ? loop.Title(j) : QString();
+        const auto [feature, axis] = EAFeatureAxisNames(loop.FeatIDs.value(j - 1), loop.AxisIDs.value(j - 1));
+        const QString title = loop.Title ? loop.Title(j) : feature + QStringLiteral(", ") + axis;
         EAMessage(1, title);
         QCoreApplication::processEvents();
         const long firstPage = documentOpen ? EAPDF().pageCount() : 0;
@@ -176,7 +177,9 @@ bool EADocumentsRun(const EADocumentLoop& loop)
                 EA_DocPageNumbersAdd();
             EA_DocPageWatermark();
             if (EA_DocEnd()) {
-                const QString shown = loop.OnePerDocument && loop.PreviewName ? loop.PreviewName(j) : loop.SharedName;
+                const QString shown = !loop.OnePerDocument ? loop.SharedName
+                                      : loop.PreviewName ? loop.PreviewName(j)
+                                                         : EADocumentAxisName(feature, axis);
                 EADocumentDeliver(path, shown, use, opened);
             } else {
                 EA_EXErrorMsg(name + QStringLiteral(".pdf"), QString());

@@ -5,6 +5,7 @@
 // preview list, printing and opening, EAJob()).
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,10 @@ struct EADocumentLoop {
     long Count = 0;
     QString SharedName;    // preview name of the one shared document
     bool PageNumbers = false; // fill the "Page n of m" fields before a document ends
+    // The axis of each report (feature and axis ids, Count of them). Unless Title and
+    // PreviewName say otherwise, its feature and axis names make the second message line and
+    // the preview name of its own document.
+    QStringList FeatIDs, AxisIDs;
     std::function<QString(long j)> Title;       // second message line, and the page's name in errors
     std::function<QString(long j)> PreviewName; // preview name of report j's own document
     std::function<bool(long j)> Page;

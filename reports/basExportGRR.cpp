@@ -448,20 +448,13 @@ bool EA_DocCreateGRR(const QString& fileName)
             EA_EXErrorMsg(QStringLiteral("Gauge R & R"), QStringLiteral("Could not load form."));
             return false;
         }
-        const auto names = [&](long j) { return EAFeatureAxisNames(featIDs[j - 1], axisIDs[j - 1]); };
         loop.OnePerDocument = INIValueGet(116).ToDouble() == 1;
+        loop.FeatIDs = featIDs;
+        loop.AxisIDs = axisIDs;
         loop.Count = long(featIDs.size());
         loop.SharedName = QStringLiteral("GRR");
         // A header may show "Page n of m", written once the document's pages are known.
         loop.PageNumbers = true;
-        loop.Title = [&](long j) {
-            const auto [feature, axis] = names(j);
-            return feature + QStringLiteral(", ") + axis;
-        };
-        loop.PreviewName = [&](long j) {
-            const auto [feature, axis] = names(j);
-            return EADocumentAxisName(feature, axis);
-        };
         loop.Page = [&](long j) { return EA_DocCreateGRRDraw(featIDs[j - 1], axisIDs[j - 1]); };
         return EADocumentsRun(loop);
     });
