@@ -112,22 +112,9 @@ bool EA_DocCreateCCDrawAXInfo(const QString& featID, const QString& axisID)
 {
     return trap("EA_DocCreateCCDrawAXInfo", [&] {
         const EABlock b(kAxisTop, kAxisHeight);
-        const std::shared_ptr<clsFeature> feature = EAFeature(featID);
-        const std::shared_ptr<clsAxis> axis = EAAxis(featID, axisID);
-        if (!feature || !axis)
+        EAAxisInfoTexts t;
+        if (!EA_DocCreateGRRAxisTexts(featID, axisID, t))
             return false;
-        const auto format = [&](const vq::Variant& v, long id) {
-            return EA_DocCreateGRRFormatValue(featID, axisID, v, id, false);
-        };
-        QString first;
-        const QString cells[3][6] = {
-            {"Characteristic:", DIMXFeatGetCHFTName(featID, false, QString(), first), "Nominal:",
-             format(axis->AxisInfo(3), -1), QString(), QString()},
-            {"Feature:", feature->FeatureInfo(2).ToString(), "Upper Tolerance:", format(axis->AxisInfo(4), -1),
-             "Upper Spec Limit:", format(STColumnStat(axis, CS_USL, featID), CS_USL)},
-            {"Axis:", axis->AxisInfo(2).ToString(), "Lower Tolerance:", format(axis->AxisInfo(5), -1),
-             "Lower Spec Limit:", format(STColumnStat(axis, CS_LSL, featID), CS_LSL)},
-        };
         // Three label and value columns; each value column ends at 5660, 8490 and 11320.
         const double labelLeft[3] = {20, 5680, 8510}, labelWidth[3] = {1300, 1480, 1480};
         const double valueLeft[3] = {1320, 7160, 9990}, valueRight[3] = {5640, 8470, 11300};
@@ -135,17 +122,14 @@ bool EA_DocCreateCCDrawAXInfo(const QString& featID, const QString& axisID)
         for (int r = 0; r < 3; ++r) {
             const double y = 190.0 * r + 30;
             for (int c = 0; c < 3; ++c) {
-                b.Text(labelLeft[c], y, labelWidth[c], 150, 0, 6, cells[r][2 * c]);
-                b.Text(valueLeft[c], y, valueRight[c] - valueLeft[c], 150, 0, 6, cells[r][2 * c + 1]);
+                b.Text(labelLeft[c], y, labelWidth[c], 150, 0, 6, t.label[r][c]);
+                b.Text(valueLeft[c], y, valueRight[c] - valueLeft[c], 150, 0, 6, t.value[r][c]);
             }
             if (r > 0)
                 b.Line(0, 190.0 * r, kWidth, 190.0 * r);
         }
-        QString gdt = axis->AxisInfo(15).ToString();
-        if (!gdt.isEmpty()) {
-            DIDTValueFormatEuropeanGDT(gdt);
-            b.Text(labelLeft[2], 30, kWidth - labelLeft[2] - 20, 150, 0, 6, gdt, QStringLiteral("VQGDT"));
-        }
+        if (!t.gdt.isEmpty())
+            b.Text(labelLeft[2], 30, kWidth - labelLeft[2] - 20, 150, 0, 6, t.gdt, QStringLiteral("VQGDT"));
         b.Line(5660, 0, 5660, kAxisHeight);
         b.Line(8490, 0, 8490, kAxisHeight);
         return true;

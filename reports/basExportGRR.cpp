@@ -161,10 +161,9 @@ bool EA_DocCreateGRRSelectionInfo(QStringList& featIDs, QStringList& axisIDs)
     });
 }
 
-bool EA_DocCreateGRRDrawAXInfo(const QString& featID, const QString& axisID)
+bool EA_DocCreateGRRAxisTexts(const QString& featID, const QString& axisID, EAAxisInfoTexts& texts)
 {
-    return trap("EA_DocCreateGRRDrawAXInfo", [&] {
-        const EABlock& b = kAxisBlock;
+    return trap("EA_DocCreateGRRAxisTexts", [&] {
         const std::shared_ptr<clsFeature> feature = EAFeature(featID);
         const std::shared_ptr<clsAxis> axis = EAAxis(featID, axisID);
         if (!feature || !axis)
@@ -173,35 +172,43 @@ bool EA_DocCreateGRRDrawAXInfo(const QString& featID, const QString& axisID)
             return EA_DocCreateGRRFormatValue(featID, axisID, v, id, false);
         };
         QString first;
-        const QString labels1[] = {QStringLiteral("Characteristic:"), QStringLiteral("Feature:"), QStringLiteral("Axis:")};
-        const QString values1[] = {DIMXFeatGetCHFTName(featID, false, QString(), first),
-                                   feature->FeatureInfo(2).ToString(), axis->AxisInfo(2).ToString()};
-        const QString labels2[] = {QStringLiteral("Nominal:"), QStringLiteral("Upper Tolerance:"),
-                                   QStringLiteral("Lower Tolerance:")};
-        const QString values2[] = {format(axis->AxisInfo(3), -1), format(axis->AxisInfo(4), -1),
-                                   format(axis->AxisInfo(5), -1)};
-        const QString labels3[] = {QString(), QStringLiteral("Upper Spec Limit:"), QStringLiteral("Lower Spec Limit:")};
-        const QString values3[] = {QString(), format(STColumnStat(axis, CS_USL, featID), CS_USL),
-                                   format(STColumnStat(axis, CS_LSL, featID), CS_LSL)};
+        texts = EAAxisInfoTexts{
+            {{"Characteristic:", "Nominal:", ""}, {"Feature:", "Upper Tolerance:", "Upper Spec Limit:"},
+             {"Axis:", "Lower Tolerance:", "Lower Spec Limit:"}},
+            {{DIMXFeatGetCHFTName(featID, false, QString(), first), format(axis->AxisInfo(3), -1), ""},
+             {feature->FeatureInfo(2).ToString(), format(axis->AxisInfo(4), -1),
+              format(STColumnStat(axis, CS_USL, featID), CS_USL)},
+             {axis->AxisInfo(2).ToString(), format(axis->AxisInfo(5), -1),
+              format(STColumnStat(axis, CS_LSL, featID), CS_LSL)}},
+            axis->AxisInfo(15).ToString()};
+        if (!texts.gdt.isEmpty())
+            DIDTValueFormatEuropeanGDT(texts.gdt);
+        return true;
+    });
+}
 
+bool EA_DocCreateGRRDrawAXInfo(const QString& featID, const QString& axisID)
+{
+    return trap("EA_DocCreateGRRDrawAXInfo", [&] {
+        const EABlock& b = kAxisBlock;
+        EAAxisInfoTexts t;
+        if (!EA_DocCreateGRRAxisTexts(featID, axisID, t))
+            return false;
         b.Frame(0, 0, kWidth, 570);
         for (int r = 0; r < 3; ++r) {
             const double y = 190.0 * r + 30;
-            b.Text(20, y, 1300, 150, 0, 6, labels1[r]);
-            b.Text(1320, y, 8360, 150, 0, 6, values1[r]);
-            b.Text(9720, y, 1300, 150, 0, 6, labels2[r]);
-            b.Text(11020, y, 1170, 150, 0, 6, values2[r]);
+            b.Text(20, y, 1300, 150, 0, 6, t.label[r][0]);
+            b.Text(1320, y, 8360, 150, 0, 6, t.value[r][0]);
+            b.Text(9720, y, 1300, 150, 0, 6, t.label[r][1]);
+            b.Text(11020, y, 1170, 150, 0, 6, t.value[r][1]);
             if (r == 0) {
-                QString gdt = axis->AxisInfo(15).ToString();
-                if (!gdt.isEmpty()) {
-                    DIDTValueFormatEuropeanGDT(gdt);
-                    b.Text(12230, y, 2470, 150, 0, 6, gdt, QStringLiteral("VQGDT"));
-                }
+                if (!t.gdt.isEmpty())
+                    b.Text(12230, y, 2470, 150, 0, 6, t.gdt, QStringLiteral("VQGDT"));
                 b.Line(9700, 0, 9700, 570);
                 b.Line(12210, 0, 12210, 570);
             } else {
-                b.Text(12230, y, 1300, 150, 0, 6, labels3[r]);
-                b.Text(13530, y, 1170, 150, 0, 6, values3[r]);
+                b.Text(12230, y, 1300, 150, 0, 6, t.label[r][2]);
+                b.Text(13530, y, 1170, 150, 0, 6, t.value[r][2]);
                 b.Line(0, 190.0 * r, kWidth, 190.0 * r);
             }
         }

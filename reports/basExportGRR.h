@@ -32,6 +32,16 @@ bool EA_DocCreateGRRDrawSTInfo(const QString& featID, const QString& axisID);
 QString EA_DocCreateGRRFormatValue(const QString& featID, const QString& axisID, const vq::Variant& value,
                                    long statID, bool asPercent);
 
+// The axis information of a report page: three rows of label and value pairs (characteristic,
+// nominal; feature, upper tolerance, upper spec limit; axis, lower tolerance, lower spec
+// limit; the first row's third pair empty) in the report's number format, and the axis's
+// GD&T text for the number locale. False when the axis is not there.
+struct EAAxisInfoTexts {
+    QString label[3][3], value[3][3];
+    QString gdt;
+};
+bool EA_DocCreateGRRAxisTexts(const QString& featID, const QString& axisID, EAAxisInfoTexts& texts);
+
 // The measured values of the axis by appraiser, trial and part as the study chose them (the
 // values themselves, never the bonus-scaled ones), with the axis's tolerances.
 GRRStudyValues EA_DocCreateGRRValues(const QString& featID, const QString& axisID);
