@@ -35,6 +35,15 @@ bool EADocumentTarget(bool exportKind, const QString& typedName, QString& folder
     return !folder.isEmpty() && QFileInfo(folder).isDir();
 }
 
+QString EADocumentSuffix()
+{
+    const QString suffix = INIValueGet(117).ToString().trimmed();
+    if (!suffix.isEmpty() && Utilix().FilValidName(suffix) && !suffix.contains(u'/') && !suffix.contains(u'\\'))
+        return suffix;
+    INIValueSet(117, QStringLiteral("_"));
+    return QStringLiteral("_");
+}
+
 QString EADocumentName(const QString& base, const QString& suffix, long j)
 {
     return j <= 1 ? base : base + suffix + QString::number(j);

@@ -19,6 +19,9 @@ class clsFeature;
 // under a new temporary name. False when that folder does not exist.
 bool EADocumentTarget(bool exportKind, const QString& typedName, QString& folder, QString& name);
 
+// Setting 117, trimmed; "_" when empty or not usable in a file name (then written back).
+QString EADocumentSuffix();
+
 // The name of document j (1-based): the base name for the first, the base, the suffix and j
 // for a later one when every report has its own document.
 QString EADocumentName(const QString& base, const QString& suffix, long j);

@@ -9,6 +9,7 @@
 #include "basExportCharts.h"
 #include "basExportCombo.h"
 #include "basExportDataSheet.h"
+#include "basExportDocuments.h"
 #include "basExportGRR.h"
 #include "basExportPages.h"
 #include "basMisc.h"
@@ -58,13 +59,7 @@ void exportOptionsRead()
     job.ExportOptions.Open = settingOn(112);
     job.ExportOptions.Print = settingOn(113);
     job.ExportOptions.FilePath = INIValueGet(114).ToString();
-    QString suffix = INIValueGet(117).ToString().trimmed();
-    if (suffix.isEmpty()) {
-        suffix = QStringLiteral("_");
-    } else if (!Utilix().FilValidName(suffix)) {
-        suffix = QStringLiteral("_");
-        INIValueSet(117, vq::Variant(suffix));
-    }
+    const QString suffix = EADocumentSuffix();
     job.ExportOptions.FileSuffix = suffix;
     job.FileSuffix = suffix;
 }
