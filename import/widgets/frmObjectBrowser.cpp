@@ -1,5 +1,7 @@
 #include "frmObjectBrowser.h"
 
+#include "OBFileList.h"
+
 #include "DataMatrixGlobals.h"
 #include "ProgramPictures.h"
 #include "RuntimeError.h"
@@ -77,89 +79,6 @@ int twipsX(double twips) { return qRound(vq::TwipsToPixelsX(twips)); }
 double pixelsToTwips(int pixels) { return vq::PixelsToTwipsX(pixels); }
 
 } // namespace
-
-// The file list's model: a new name is first offered to the window, which may refuse it; in
-// the thumbnails view a picture shows itself, scaled down once and kept while the window lives.
-class BrowserFileModel : public QFileSystemModel {
-public:
-    using QFileSystemModel::QFileSystemModel;
-    std::function<bool(const QModelIndex&, const QString&)> RenameAllowed;
-    bool Thumbnails = false;
-    static constexpr int kThumbnailSide = 96;
-
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override
-    {
-        if (role == Qt::EditRole && index.column() == 0 && RenameAllowed && !RenameAllowed(index, value.toString()))
-            return false;
-        return QFileSystemModel::setData(index, value, role);
-    }
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
-    {
-        if (Thumbnails && role == Qt::DecorationRole && index.column() == 0 && !isDir(index)) {
-            const QPixmap picture = thumbnail(filePath(index));
-            if (!picture.isNull())
-                return picture;
-        }
-        return QFileSystemModel::data(index, role);
-    }
-
-private:
-    QPixmap thumbnail(const QString& path) const
-    {
-        const auto known = m_thumbnails.constFind(path);
-        if (known != m_thumbnails.constEnd())
-            return *known;
-        QPixmap picture;
-        if (MCImageSupported(path)) {
-            QImageReader reader(path);
-            reader.setAutoTransform(true);
-            const QSize size = reader.size();
-            if (size.isValid()) // read at the small size: a large photo need not be decoded whole
-                reader.setScaledSize(size.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio));
-            picture = QPixmap::fromImage(reader.read());
-        }
-        m_thumbnails.insert(path, picture);
-        return picture;
-    }
-    mutable QHash<QString, QPixmap> m_thumbnails;
-};
-
-// The file list as the shell list procedures see it: the rows of the shown folder.
-class ViewShellList : public ShellList {
-public:
-    ViewShellList(QFileSystemModel* model, QTreeView* view) : m_model(model), m_view(view) {}
-    int count() const override { return m_model->rowCount(root()); }
-    QString name(int item) const override { return m_model->fileName(index(item)); }
-    QString path(int item) const override { return m_model->filePath(index(item)); }
-    std::uint32_t attributes(int item) const override
-    {
-        const QFileInfo info = m_model->fileInfo(index(item));
-        std::uint32_t a = info.isDir() ? 16u : 32u;
-        if (!info.isWritable())
-            a |= 1u;
-        if (info.isHidden())
-            a |= 2u;
-        return a;
-    }
-    bool isFile(int item) const override { return !m_model->isDir(index(item)); }
-    bool isSelected(int item) const override { return m_view->selectionModel()->isRowSelected(item, root()); }
-    void setSelected(int item, bool selected) override
-    {
-        m_view->selectionModel()->select(index(item), (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
-                                                          | QItemSelectionModel::Rows);
-    }
-    void makeCurrent(int item) override
-    {
-        m_view->selectionModel()->setCurrentIndex(index(item), QItemSelectionModel::NoUpdate);
-        m_view->scrollTo(index(item));
-    }
-
-private:
-    QModelIndex root() const { return m_view->rootIndex(); }
-    QModelIndex index(int row) const { return m_model->index(row, 0, root()); }
-    QFileSystemModel* m_model;
-    QTreeView* m_view;
-};
 
 frmObjectBrowser::frmObjectBrowser(QWidget* owner)
     : DialogProtocol(owner, QStringLiteral("frmObjectBrowser"), QStringLiteral("Browser"))
