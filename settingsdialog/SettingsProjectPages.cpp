@@ -166,6 +166,8 @@ void PJChartViewWrite(long chartType, const PJChartView& view)
 {
     PJChartView v = view;
     v.lines[0] = v.info[7];
+    if (v == PJChartViewRead(chartType))
+        return;
     INIValueSet(215, joinChecks(v.info), chartType);
     INIValueSet(214, joinChecks(v.lines), chartType);
     if (PJChartHasCurves(chartType))

@@ -48,13 +48,16 @@ struct PJChartView {
     std::array<bool, kPJLineChecks> lines{};
     std::array<bool, kPJCurveChecks> curves{};
     std::array<long, kPJBoxStats> box{};
+    bool operator==(const PJChartView&) const = default;
 };
 
 // True for the chart types whose distribution curves are kept (the two histograms).
 bool PJChartHasCurves(long chartType);
 // Reads the four strings of a chart type; "Nominal" of the control lines wins over the view's.
 PJChartView PJChartViewRead(long chartType);
-// Stores the four strings of a chart type (the curves only for the histograms).
+// Stores the four strings of a chart type (the curves only for the histograms), unless they
+// already read as the view: a string stored in a shorter form is not rewritten, so an
+// unchanged project is not marked as changed.
 void PJChartViewWrite(long chartType, const PJChartView& view);
 // The entries of a control-box statistic list: text and item data.
 std::vector<std::pair<QString, long>> PJCHFillListStats();

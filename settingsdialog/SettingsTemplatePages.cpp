@@ -3,6 +3,10 @@
 #include "ProgramState.h"
 #include "RichTextBox.h"
 #include "SettingFields.h"
+#include "DataMatrixGlobals.h"
+#include "basDataInterface.h"
+#include "basDataInterfaceMerge.h"
+#include "clsDataMatrix.h"
 #include "basMisc.h"
 #include "basSettings.h"
 #include "basSettingsTable.h"
@@ -14,6 +18,7 @@
 #include <QFileInfo>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace {
@@ -329,3 +334,20 @@ bool TMLanguagePackSave(const QString& path, const QString& text)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(rtf) == rtf.size();
 }
+
+namespace {
+
+bool matrixChanged(const std::function<bool(clsDataMatrix&)>& change)
+{
+    if (!gDataMatrix || gDataMatrix->SampleCount(false) == 0 || !change(*gDataMatrix))
+        return false;
+    DIMXStatCachesClear();
+    gProgramState().GridReloadRequested = true;
+    return true;
+}
+
+} // namespace
+
+bool TMGDTApplyNow() { return matrixChanged([](clsDataMatrix& m) { return DIMXBonusApplicableAXSet(m); }); }
+
+bool TMMatrixRestructure() { return matrixChanged([](clsDataMatrix& m) { return DIMXMatchIDsSet(m); }); }

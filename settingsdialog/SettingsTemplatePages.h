@@ -60,3 +60,11 @@ QString TMLanguagePackPath(const QString& name);
 QString TMLanguagePackText(const QString& path);
 // Writes the text as an RTF pack (one rule a paragraph); false when the file cannot be written.
 bool TMLanguagePackSave(const QString& path, const QString& text);
+
+// ---- the GDT & Bonus page's actions on the data already loaded -------------------------------
+
+// "Apply Now": the bonus-applicable flags of every axis from setting 39 again. "Restructure":
+// the match IDs of every feature and axis made again from the ID fields of settings 52 and 54.
+// Both clear the cached statistics and ask for the grids to be refilled; false without data.
+bool TMGDTApplyNow();
+bool TMMatrixRestructure();

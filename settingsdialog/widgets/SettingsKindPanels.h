@@ -19,6 +19,8 @@ public:
     // Fills every panel from the store (write false) or stores every panel (write true); false
     // when a part of it failed (reported to the error sink).
     virtual bool ReadWrite(bool write) = 0;
+    // After a Save that wrote everything: what the pages hold back until then runs now.
+    virtual void Saved() {}
 
     // A node's caption follows the pages (the software page is named after the software).
     std::function<void(const QString& key, const QString& text)> NodeTextChanged;

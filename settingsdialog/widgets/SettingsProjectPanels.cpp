@@ -138,7 +138,8 @@ public:
             m_views[m_shown] = fromControls();
         for (const auto& [type, view] : m_views)
             PJChartViewWrite(type, view);
-        INIValueSet(218, m_type->currentIndex(), -1, {}, true);
+        if (INIValueGet(218).ToDouble() != m_type->currentIndex())
+            INIValueSet(218, m_type->currentIndex(), -1, {}, true);
         const int individuals = m_individuals->isChecked() ? 1 : 0;
         if (INIValueGet(229).ToDouble() != individuals)
             INIValueSet(229, individuals);
@@ -327,7 +328,9 @@ public:
         return vq::Trap(label("ST_PJSTReadWrite"), false, [&] {
             SBOutcome outcome;
             if (write) {
-                INIValueSet(17, PJLogoStored(m_logo ? m_logo->currentText() : QString()));
+                const QString logo = PJLogoStored(m_logo ? m_logo->currentText() : INIValueGet(17).ToString());
+                if (logo != INIValueGet(17).ToString())
+                    INIValueSet(17, logo);
                 // What the grids must do is decided for the project in use when the dialog ends.
                 for (SettingsBoundPage* page : m_pages)
                     SBWrite(page->Bindings(), *page, outcome);

@@ -1,7 +1,9 @@
 // The pages under "Templates".
 #include "SettingsKindPanels.h"
 
+#include "DataMatrixGlobals.h"
 #include "ProgramState.h"
+#include "clsDataMatrix.h"
 #include "RuntimeError.h"
 #include "SettingsBoundPage.h"
 #include "SettingsTemplatePages.h"
@@ -278,6 +280,8 @@ public:
             m_pages.push_back(page);
             if (key == QLatin1String("TMGeneral"))
                 addGeneral(page);
+            if (key == QLatin1String("TMGDTBonus"))
+                addActions(page);
             if (key == QLatin1String("TMReportInfo")) {
                 m_reportInfo = new ReportInfoList(page);
                 auto* box = static_cast<QBoxLayout*>(page->layout());
@@ -321,7 +325,52 @@ public:
         });
     }
 
+    // The actions on the loaded data run once the template they were asked for is saved and in
+    // use, so Cancel leaves the data as it was.
+    void Saved() override
+    {
+        const bool wanted = m_pending[0] || m_pending[1];
+        if (wanted && m_pendingTemplate == gProgramState().SettingsName[2]) {
+            if (m_pending[0])
+                TMGDTApplyNow();
+            if (m_pending[1])
+                TMMatrixRestructure();
+        }
+        m_pending = {};
+    }
+
 private:
+    void addActions(SettingsBoundPage* page)
+    {
+        auto* frame = new QGroupBox(QStringLiteral("Data loaded"), page);
+        auto* layout = new QVBoxLayout(frame);
+        const bool data = gDataMatrix && gDataMatrix->SampleCount(false) > 0;
+        m_pendingLabel = new QLabel(frame);
+        m_pendingLabel->setObjectName(QStringLiteral("lblTMGDTPending"));
+        m_pendingLabel->setWordWrap(true);
+        int n = 0;
+        for (const char* caption : {"Apply Now", "Restructure Matrix Nom and Tol ID Fields Now"}) {
+            QPushButton* b = button(QString::fromLatin1(caption), indexed("cmdTMGDTAction", n), frame);
+            b->setEnabled(data);
+            layout->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, n] {
+                m_pending[std::size_t(n)] = true;
+                m_pendingTemplate = gProgramState().SettingsName[2];
+                QStringList names;
+                if (m_pending[0])
+                    names << QStringLiteral("Apply Now");
+                if (m_pending[1])
+                    names << QStringLiteral("Restructure");
+                m_pendingLabel->setText(QStringLiteral("Runs on the data when the settings are saved: ") +
+                                        names.join(QStringLiteral(", ")));
+            });
+            ++n;
+        }
+        layout->addWidget(m_pendingLabel);
+        auto* box = static_cast<QBoxLayout*>(page->layout());
+        box->insertWidget(box->count() - 1, frame);
+    }
+
     void addGeneral(SettingsBoundPage* page)
     {
         auto* frame = new QGroupBox(QStringLiteral("Software"), page);
@@ -428,6 +477,9 @@ private:
     QLabel* m_noPanel = nullptr;
     QPlainTextEdit* m_sample = nullptr;
     std::vector<std::pair<long, QWidget*>> m_softwarePages;
+    std::array<bool, 2> m_pending{};
+    QString m_pendingTemplate;
+    QLabel* m_pendingLabel = nullptr;
 };
 
 } // namespace

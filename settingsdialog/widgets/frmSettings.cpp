@@ -264,6 +264,8 @@ bool frmSettings::ST_FormPeformAction(long action, bool noUnload)
             if (kindsOk && pagesOk && failed.isEmpty()) {
                 m_actionReturnEvent = arOK;
                 m_projectCopies.Apply();
+                for (SettingsKindPanels* panels : m_kindPanels)
+                    panels->Saved();
             } else {
                 // Nothing is claimed as saved: the dialog stays open and says what was not written.
                 closes = false;

@@ -172,6 +172,8 @@ TEST_F(KindPages, ChartViewStringsReadAndWrite)
     EXPECT_EQ(PJCHStatIndex(entries, v.box[1]), 0) << "no entry: [None]";
     EXPECT_EQ(entries[PJCHStatIndex(entries, v.box[2])].first, "Chart Mean");
 
+    PJChartViewWrite(3, v);
+    EXPECT_EQ(INIValueGet(215, 3).ToString().trimmed(), "1,0,1") << "what reads as the view is not rewritten";
     PJChartView w = v;
     w.info[7] = false;
     w.curves = {true, false, true, false};
