@@ -4,6 +4,7 @@
 #include "RuntimeError.h"
 #include "Variant.h"
 #include "basExportCharts.h"
+#include "basExportElements.h"
 #include "basExportRun.h"
 #include "clsPDFEngine.h"
 
@@ -20,18 +21,6 @@ constexpr double kMinimumFont = 4;  // points; a narrowed grid keeps its text re
 constexpr double kNarrowest = 0.75; // of the screen's size: narrower than this, columns go to bands
 constexpr long kGridLine = 0xC0C0C0;
 constexpr long kFixedLine = 0x808080;
-
-void colourFill(clsPDFEngine& pdf, long colour)
-{
-    const PDFColour c = PDFColourFromLong(colour);
-    pdf.PDFPAGE_SetRGBColorFill(c.r, c.g, c.b);
-}
-
-void colourStroke(clsPDFEngine& pdf, long colour)
-{
-    const PDFColour c = PDFColourFromLong(colour);
-    pdf.PDFPAGE_SetRGBColorStroke(c.r, c.g, c.b);
-}
 
 // The writer's alignments of a flex-grid alignment code; general puts numbers right.
 void alignmentOf(int code, const QString& text, long& horizontal, long& vertical)
@@ -110,8 +99,8 @@ void EADataSheetGrid::cellDraw(int gridRow, int firstColumn, double x, double y,
     const int column = m_source.columns[std::size_t(firstColumn)];
     const vq::FlexCellStyle style = g.CellStyleAt(gridRow, column);
     const bool fixed = g.IsFixedCell(gridRow, column);
-    colourFill(pdf, style.backColor);
-    colourStroke(pdf, fixed ? kFixedLine : kGridLine);
+    EAFillColour(pdf, style.backColor);
+    EAStrokeColour(pdf, fixed ? kFixedLine : kGridLine);
     pdf.PDFPAGE_SetLineWidth(0.4);
     pdf.PDFPAGE_Rectangle(x, y, x + width, y + height);
     pdf.PDFPAGE_FillAndStroke();

@@ -529,3 +529,6 @@ bool EA_DocPageCNFill(const DeferredPageField& field)
         return true;
     });
 }
+
+void EAFillColour(clsPDFEngine& pdf, long value) { fillColour(pdf, value); }
+void EAStrokeColour(clsPDFEngine& pdf, long value) { strokeColour(pdf, value); }

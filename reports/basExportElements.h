@@ -41,3 +41,7 @@ bool EA_DocPageCNFill(const DeferredPageField& field);
 // The data-field code of a stored data field ("MC02 - Page x of y" gives "MC02"); "" when the
 // text does not start with two letters and two digits.
 QString EADataFieldCode(const QString& dataField);
+
+// The fill (stroke) colour of the following paint, from a stored &HBBGGRR number.
+void EAFillColour(clsPDFEngine& pdf, long value);
+void EAStrokeColour(clsPDFEngine& pdf, long value);

@@ -159,6 +159,7 @@ void EAJobReset()
 {
     EAJob() = EAExportJob();
     EARunReset();
+    EADocRunReset();
 }
 
 void EAMessage(int line, const QString& text)
@@ -564,15 +565,12 @@ bool EA_DocOpen(const QString& path)
 
 void EA_EXPreviewAppend(const QString& path, const QString& displayName, bool landscape)
 {
+    EADocumentDeliver(path, displayName, landscape, EADocumentUse::Preview);
     EAExportJob& job = EAJob();
-    auto append = [](QString& list, const QString& item) {
-        if (!list.isEmpty())
-            list += u'\t';
-        list += item;
-    };
-    append(job.PreviewFiles, path);
-    append(job.PreviewFilesFD, displayName);
-    append(job.PreviewFilesOR, landscape ? QStringLiteral("True") : QStringLiteral("False"));
+    const EADocumentRun& docs = EADocRun();
+    job.PreviewFiles = docs.PreviewFiles;
+    job.PreviewFilesFD = docs.PreviewFilesFD;
+    job.PreviewFilesOR = docs.PreviewFilesOR;
 }
 
 bool EA_DocPageWatermark() { return true; }

@@ -27,10 +27,6 @@ constexpr double kMinimumZoom = 10; // percent
 clsPDFViewer::clsPDFViewer(QWidget* parent) : QAbstractScrollArea(parent), m_document(std::make_unique<QPdfDocument>(nullptr))
 {
     setObjectName(QStringLiteral("PDFViewer"));
-    viewport()->setAutoFillBackground(true);
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    viewport()->setPalette(palette);
 }
 
 clsPDFViewer::~clsPDFViewer() = default;
@@ -292,6 +288,7 @@ QImage clsPDFViewer::PageImage(long page, int widthPixels) const
 void clsPDFViewer::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), QColor(0x80, 0x80, 0x80));
     const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     const QRectF visible(QPointF(0, 0), viewport()->size());
     for (const Placed& placed : m_placed) {

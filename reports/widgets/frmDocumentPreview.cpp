@@ -120,6 +120,7 @@ frmDocumentPreview::frmDocumentPreview(QWidget* owner)
     pageLayout->addWidget(m_lblPageInfo[0]);
     pageLayout->addWidget(m_txtPageGoTo);
     pageLayout->addWidget(m_lblPageInfo[1]);
+    pageLayout->addStretch(1);
     m_tlbTB->addWidget(pageCount);
 
     m_viewer = new clsPDFViewer(this);

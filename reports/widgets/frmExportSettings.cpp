@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -60,6 +61,13 @@ void options(QGroupBox* box, std::array<QRadioButton*, N>& buttons, const char* 
     }
 }
 
+QCheckBox* checkBox(QWidget* owner, const char* name, const char* caption)
+{
+    auto* box = new QCheckBox(QLatin1String(caption), owner);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
 QLineEdit* lineEdit(QWidget* owner, const char* name, int maxLength)
 {
     auto* edit = new QLineEdit(owner);
@@ -95,6 +103,8 @@ frmExportSettings::frmExportSettings(QWidget* owner)
     m_lsvDocFormats->setObjectName(QStringLiteral("lsvDocFormats"));
     m_lsvDocFormats->setRootIsDecorated(false);
     m_lsvDocFormats->setMinimumSize(460, 150);
+    // At least one row stays chosen: a list left with none takes its focused row again.
+    m_lsvDocFormats->installEventFilter(this);
 
     m_fraReportType = frame(this, "fraReportType", QStringLiteral("Report Type"));
     options(m_fraReportType, m_optReportType, "optReportType", {"Dimensional", "PPAP"});
@@ -103,8 +113,7 @@ frmExportSettings::frmExportSettings(QWidget* owner)
 
     m_fraDocOptions = frame(this, "fraDocOptions", QStringLiteral("Document Options"));
     auto* docGrid = new QGridLayout(m_fraDocOptions);
-    m_chkAllSamples = new QCheckBox(QStringLiteral("All Samples"), m_fraDocOptions);
-    m_chkAllSamples->setObjectName(QStringLiteral("chkAllSamples"));
+    m_chkAllSamples = checkBox(m_fraDocOptions, "chkAllSamples", "All Samples");
     m_lblStart = new QLabel(QStringLiteral("Start:"), m_fraDocOptions);
     m_lblEnd = new QLabel(QStringLiteral("End:"), m_fraDocOptions);
     m_cboStart = new QComboBox(m_fraDocOptions);
@@ -134,10 +143,8 @@ frmExportSettings::frmExportSettings(QWidget* owner)
     pathGrid->addWidget(m_txtFileSuffix, 1, 1);
     m_fraDocument = frame(this, "fraDocument", QStringLiteral("Document"));
     auto* docLayout = new QVBoxLayout(m_fraDocument);
-    m_chkOpen = new QCheckBox(QStringLiteral("Open"), m_fraDocument);
-    m_chkOpen->setObjectName(QStringLiteral("chkOpen"));
-    m_chkPrint = new QCheckBox(QStringLiteral("Print"), m_fraDocument);
-    m_chkPrint->setObjectName(QStringLiteral("chkPrint"));
+    m_chkOpen = checkBox(m_fraDocument, "chkOpen", "Open");
+    m_chkPrint = checkBox(m_fraDocument, "chkPrint", "Print");
     docLayout->addWidget(m_chkOpen);
     docLayout->addWidget(m_chkPrint);
 
@@ -155,8 +162,7 @@ frmExportSettings::frmExportSettings(QWidget* owner)
     pagesGrid->addWidget(m_txtFrom, 1, 2);
     pagesGrid->addWidget(new QLabel(QStringLiteral("To:"), m_fraPages), 1, 3);
     pagesGrid->addWidget(m_txtTo, 1, 4);
-    m_chkScale = new QCheckBox(QStringLiteral("Scale to Printer Margins"), m_fraPages);
-    m_chkScale->setObjectName(QStringLiteral("chkScale"));
+    m_chkScale = checkBox(m_fraPages, "chkScale", "Scale to Printer Margins");
     pagesGrid->addWidget(m_chkScale, 2, 0, 1, 5);
     m_fraCopies = frame(this, "fraCopies", QStringLiteral("Copies"));
     auto* copiesLayout = new QHBoxLayout(m_fraCopies);
@@ -409,10 +415,18 @@ void frmExportSettings::pagesEnable()
     boxLook(m_txtTo, range);
 }
 
+bool frmExportSettings::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lsvDocFormats && event->type() == QEvent::FocusOut && m_lsvDocFormats->selectedItems().isEmpty() &&
+        m_lsvDocFormats->currentItem())
+        m_lsvDocFormats->currentItem()->setSelected(true);
+    return DialogProtocol::eventFilter(watched, event);
+}
+
 void frmExportSettings::folderShow()
 {
     QLabel measure;
-    measure.resize(m_fraFilePath->width() > 40 ? m_fraFilePath->width() - 20 : 380, 20);
+    measure.resize(std::max(380, m_fraFilePath->width() - 20), 20);
     m_fraFilePath->setTitle(QStringLiteral("Folder: ") + Utilix().PathEllipseGet(&measure, m_folder, DT_PATH_ELLIPSIS));
 }
 

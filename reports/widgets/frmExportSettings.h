@@ -55,6 +55,7 @@ protected:
     bool FormLoad() override { return ES_FormLoad(); }
     bool FormActivate() override { return ES_FormActivate(); }
     bool FormUnload() override { return ES_FormUnload(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void settingsRead();

@@ -73,6 +73,13 @@ TEST_F(DocumentPreview, GoToMovesOnlyToAPageThatExists)
     preview->DP_DocPGGoTo(34);
     EXPECT_EQ(preview->Viewer().CurrentPage(), 3);
     EXPECT_EQ(INIValueGet(180).ToLong(), 2);
+    // Two pages side by side, each fitted, to look at.
+    preview->resize(1250, 700);
+    preview->Viewer().show();
+    preview->DP_TBAction("PagesSingle");
+    preview->DP_TBAction("ZoomPage");
+    preview->DP_TBAction("PageRotateRight");
+    grab(*preview, "frmDocumentPreviewColumns.png");
 }
 
 TEST_F(DocumentPreview, ZoomStepsAndTheZoomModeKeptForTheNextPreview)
