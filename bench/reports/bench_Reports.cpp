@@ -1,4 +1,4 @@
-// A dimensional report of about 100 pages: an All Data grid of 5,800 rows by 12 columns (texts,
+// A dimensional report of about 100 pages: an All Data grid of 4,600 rows by 12 columns (texts,
 // numbers, coloured cells) laid out under the factory portrait form design and written to PDF.
 // Reported: the time of composition and writing together, the page count and the file size.
 #include "FlexGrid.h"
@@ -91,7 +91,7 @@ void BM_DimensionalReport100Pages(benchmark::State& state)
     QTemporaryDir folder;
     Setup(folder.path());
     vq::FlexGrid grid;
-    Fill(grid, 5800, 12);
+    Fill(grid, 4600, 12);
     EADataSheetSource source;
     source.grid = &grid;
     for (int c = 0; c < grid.Cols(); ++c)
