@@ -115,20 +115,17 @@ void formDesignListRead(long formType)
     }
 }
 
-// A written document: printed or opened as the job asks.
+// A written document: listed for the preview, printed or opened as the job asks.
 void documentFinish(const QString& path, const QString& displayName)
 {
-    EAExportJob& job = EAJob();
     const long formType = EARun().FormType;
-    ++job.DocumentsWritten;
-    if (formType == 2) {
-        EA_EXPreviewAppend(path, displayName, EARun().IsLandscape);
-        return;
-    }
-    if (formType == 1 || job.ExportOptions.Print)
-        EA_DocPrint(path);
-    if (formType == 0 && job.ExportOptions.Open)
-        EA_DocOpen(path);
+    // Every document of a form-design report may be opened: no limit on their count.
+    long opened = 0;
+    EADocumentDeliver(path, displayName,
+                      formType == 2   ? EADocumentUse::Preview
+                      : formType == 1 ? EADocumentUse::Print
+                                      : EADocumentUse::Export,
+                      opened);
 }
 
 // The composition of one document; false when it failed or was cancelled.
@@ -159,7 +156,6 @@ void EAJobReset()
 {
     EAJob() = EAExportJob();
     EARunReset();
-    EADocRunReset();
 }
 
 void EAMessage(int line, const QString& text)
@@ -565,12 +561,15 @@ bool EA_DocOpen(const QString& path)
 
 void EA_EXPreviewAppend(const QString& path, const QString& displayName, bool landscape)
 {
-    EADocumentDeliver(path, displayName, landscape, EADocumentUse::Preview);
     EAExportJob& job = EAJob();
-    const EADocumentRun& docs = EADocRun();
-    job.PreviewFiles = docs.PreviewFiles;
-    job.PreviewFilesFD = docs.PreviewFilesFD;
-    job.PreviewFilesOR = docs.PreviewFilesOR;
+    auto append = [](QString& list, const QString& item) {
+        if (!list.isEmpty())
+            list += u'\t';
+        list += item;
+    };
+    append(job.PreviewFiles, path);
+    append(job.PreviewFilesFD, displayName);
+    append(job.PreviewFilesOR, landscape ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 bool EA_DocPageWatermark() { return true; }
