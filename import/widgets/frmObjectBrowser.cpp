@@ -678,31 +678,37 @@ void frmObjectBrowser::statusUpdate()
 void frmObjectBrowser::previewUpdate(const QString& path)
 {
     vq::TrapOk(label("OB_InfoUpdate"), [&] {
-        const bool picture = !path.isEmpty() && MCImageSupported(path);
-        for (int i = 0; i < 9; ++i) {
-            m_lblInfoTT[i]->setVisible(!picture && !path.isEmpty());
-            m_lblInfo[i]->setVisible(!picture && !path.isEmpty());
-        }
-        m_picPreview->setVisible(picture);
-        if (picture) {
+        m_previewPicture = !path.isEmpty() && MCImageSupported(path);
+        m_previewPath = !path.isEmpty();
+        if (m_previewPicture) {
             QImageReader reader(path);
             reader.setAutoTransform(true);
             const QImage image = reader.read();
             m_picPreview->setPixmap(QPixmap::fromImage(image).scaled(m_picPreview->size() - QSize(4, 4), Qt::KeepAspectRatio,
                                                                       Qt::SmoothTransformation));
-            return;
+        } else {
+            m_picPreview->clear();
+            for (int row = 0; m_previewPath && row < 9; ++row) {
+                QString caption, value = m_lblInfo[row]->text();
+                m_preview.OB_SBReportGetInfo(path, OBReportPreview::OB_RowItem(row), &caption, value, 20, 20, false, m_detect);
+                m_lblInfoTT[row]->setText(caption);
+                m_lblInfo[row]->setText(value);
+                m_lblInfo[row]->setToolTip(value);
+            }
         }
-        m_picPreview->clear();
-        if (path.isEmpty())
-            return;
-        for (int row = 0; row < 9; ++row) {
-            QString caption, value = m_lblInfo[row]->text();
-            m_preview.OB_SBReportGetInfo(path, OBReportPreview::OB_RowItem(row), &caption, value, 20, 20, false, m_detect);
-            m_lblInfoTT[row]->setText(caption);
-            m_lblInfo[row]->setText(value);
-            m_lblInfo[row]->setToolTip(value);
-        }
+        previewVisibility();
     });
+}
+
+// The picture or the rows of the preview, each only where the layout left it room.
+void frmObjectBrowser::previewVisibility()
+{
+    m_picPreview->setVisible(m_previewPicture && !m_pictureNoRoom);
+    for (int i = 0; i < 9; ++i) {
+        const bool shown = !m_previewPicture && m_previewPath && !m_rowNoRoom[static_cast<std::size_t>(i)];
+        m_lblInfoTT[i]->setVisible(shown);
+        m_lblInfo[i]->setVisible(shown);
+    }
 }
 
 void frmObjectBrowser::selectionChange(bool newFolder)
@@ -897,18 +903,17 @@ void frmObjectBrowser::resizeEvent(QResizeEvent* event)
     for (int i = 0; i < 3; ++i)
         m_cmdAction[i]->setGeometry(w - twipsX(4140 - 1375 * i - (i == 2 ? 20 : 0)), buttonTop, twipsX(1215), 26);
     m_picPreview->setGeometry(twipsX(200), 4, 2 * (h - 8), h - 8);
-    const int addLeft = m_cmdAction[0]->isVisible() ? m_cmdAction[0]->x() : m_cmdAction[1]->x();
+    // What would run under the buttons has no room and stays hidden, whatever the selection.
+    const int addLeft = m_cmdAction[0]->x();
+    m_pictureNoRoom = m_picPreview->geometry().right() + twipsX(500) > addLeft;
     for (int i = 0; i < 9; ++i) {
         const int column = i / 3, row = i % 3;
         const int top = 6 + row * (h - 12) / 3;
-        m_lblInfoTT[i]->setGeometry(twipsX(200 + 4000 * column), top, twipsX(1800), (h - 12) / 3);
-        m_lblInfo[i]->setGeometry(twipsX(2050 + 4000 * column), top, twipsX(2000), (h - 12) / 3);
-        // A row that would run under the buttons is left out.
-        if (m_lblInfo[i]->geometry().right() + twipsX(250) > addLeft) {
-            m_lblInfoTT[i]->hide();
-            m_lblInfo[i]->hide();
-        }
+        m_lblInfoTT[i]->setGeometry(twipsX(200 + 4000 * column), top, twipsX(1750), (h - 12) / 3);
+        m_lblInfo[i]->setGeometry(twipsX(2050 + 4000 * column), top, twipsX(1750), (h - 12) / 3);
+        m_rowNoRoom[static_cast<std::size_t>(i)] = twipsX(2050 + 4000 * column + 2250) > addLeft;
     }
+    previewVisibility();
 }
 
 ObjectBrowserResult OB_BrowserShow(const ObjectBrowserRequest& request, QWidget* owner)

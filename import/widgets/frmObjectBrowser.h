@@ -94,6 +94,7 @@ private:
     void statusUpdate();
     void selectionChange(bool newFolder);
     void previewUpdate(const QString& path);
+    void previewVisibility();
     void historyMenuFill();
     QString currentFolder() const;
     QStringList selectedFiles() const;
@@ -122,6 +123,10 @@ private:
     std::array<QString, 10> m_history{};
     QString m_historyPrevious;
     OBReportPreview m_preview;
+    bool m_previewPicture = false; // the selected file shows as a picture
+    bool m_previewPath = false;    // a file is previewed
+    bool m_pictureNoRoom = false;
+    std::array<bool, 9> m_rowNoRoom{};
 
     // Controls.
     QToolBar* m_tlbToolBar;

@@ -365,3 +365,34 @@ TEST_F(ObjectBrowserTest, SelectPictureShowsThumbnailsAndPreviewsThePicture)
     EXPECT_EQ(browser.File(), QDir(pictures).filePath("red.bmp"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
+
+TEST_F(ObjectBrowserTest, PreviewRowsWithoutRoomBesideTheButtonsStayHidden)
+{
+    frmObjectBrowser browser(owner.get());
+    browser.setFormType(3);
+    browser.setFolder(reports);
+    std::vector<QStringList> shown;
+    DialogTestHook::Push([&](QDialog& d) {
+        auto& b = static_cast<frmObjectBrowser&>(d);
+        ASSERT_TRUE(listed(d, 3));
+        for (int width : {640, 1400}) {
+            d.resize(width, 560);
+            QCoreApplication::processEvents();
+            b.OB_ItemsSelect({"b.txt"});
+            b.OB_ItemsSelect({"a.txt"}); // a new selection fills the preview again
+            QCoreApplication::processEvents();
+            QStringList rows;
+            for (int i = 0; i < 9; ++i)
+                if (d.findChild<QLabel*>(QString("lblInfo(%1)").arg(i))->isVisible())
+                    rows << QString::number(i);
+            shown.push_back(rows);
+        }
+        button(d, 2)->click();
+    });
+    browser.ShowModal();
+    // 640 pixels are 9600 twips: the Add button starts at 5460, so only the first column's
+    // values (2050 + 2250 = 4300) have room; at 1400 pixels all three columns do.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(shown[1], (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+}
