@@ -1,6 +1,7 @@
 #include "clsManualEntry.h"
 
 #include "DataMatrixGlobals.h"
+#include "IdentifierArray.h"
 #include "DataNumber.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
@@ -38,15 +39,6 @@ QString shownOrBlank(const vq::Variant& value)
 {
     const QString text = value.IsEmpty() ? QString() : value.ToString();
     return text.isEmpty() ? QStringLiteral(" ") : text;
-}
-
-QStringList ids(const vq::Variant& list)
-{
-    QStringList out;
-    if (list.IsArray())
-        for (const vq::Variant& id : list.Array().Data())
-            out << id.ToString();
-    return out;
 }
 
 // Field texts compare by value when both are numbers; a number against any other text differs.
@@ -100,7 +92,7 @@ clsManualEntry::clsManualEntry()
 bool clsManualEntry::ME_Load()
 {
     return vq::TrapOk(label("ME_FormLoad"), [&] {
-        SampleIDs = gDataMatrix ? ids(gDataMatrix->SampleEnum(false)) : QStringList();
+        SampleIDs = gDataMatrix ? IdentifierList(gDataMatrix->SampleEnum(false)) : QStringList();
         const ProgramState& ps = gProgramState();
         NumberFormat = FormType == 2 ? ps.DecimalFormat : ps.MEDecimalFormat;
         if (FormType == 2)
@@ -497,7 +489,7 @@ bool clsManualEntry::ME_FeatureAddNew()
             samplesMade = true;
             return id;
         };
-        for (const QString& key : ids(axis->ActualEnum(false))) {
+        for (const QString& key : IdentifierList(axis->ActualEnum(false))) {
             const int r = m_list.Find(key);
             const MERow row = r >= 0 ? m_list.Row(r) : MERow{};
             if (!key.startsWith(kNewKey)) {
@@ -536,7 +528,7 @@ bool clsManualEntry::ME_FeatureAddNew()
 
         ME_FeatureClear(true);
         if (samplesMade) {
-            SampleIDs = ids(gDataMatrix->SampleEnum(false));
+            SampleIDs = IdentifierList(gDataMatrix->SampleEnum(false));
             ME_FileInfoInitialize(StartIndex);
         }
         ME_DataListCSStatUpdate();

@@ -1,6 +1,7 @@
 #include "clsPPAPWizard.h"
 
 #include "DataMatrixGlobals.h"
+#include "IdentifierArray.h"
 #include "DataNumber.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
@@ -27,15 +28,6 @@ bool numeric(const QString& t) { return !t.trimmed().isEmpty() && DIDTValueType(
 PWKeys keys(const vq::Variant& f, const vq::Variant& fo, const vq::Variant& a, const vq::Variant& ao)
 {
     return PWKeys{text(f), number(fo), text(a), number(ao)};
-}
-
-QStringList ids(const vq::Variant& list)
-{
-    QStringList out;
-    if (list.IsArray())
-        for (const vq::Variant& id : list.Array().Data())
-            out << id.ToString();
-    return out;
 }
 
 bool mirroring() { return INIValueGet(305).ToDouble() != 0; }
@@ -103,7 +95,7 @@ bool clsPPAPWizard::PW_Rebuild()
             PPAPItemList items = DIMXPPAPItemList(*SM);
             for (const QString& key : items.Keys()) {
                 const std::shared_ptr<clsPrintJobItem> item = items.Item(key);
-                const QStringList axes = ids(item->AxisEnum());
+                const QStringList axes = IdentifierList(item->AxisEnum());
                 for (const QString& a : axes) {
                     const std::shared_ptr<clsPrintJobAxis> ref = item->Axis(a);
                     m_rows.push_back({key.toUpper(), text(ref->AxisInfo(0)), text(ref->AxisInfo(1)), axes.size() == 1});
@@ -118,7 +110,7 @@ bool clsPPAPWizard::PW_Rebuild()
             if (worstCase && feature->AxisExists(kProfileWorstCaseAxisID))
                 m_results.push_back({featureID, kProfileWorstCaseAxisID, true,
                                      KeysOf(*feature, *feature->Axis(kProfileWorstCaseAxisID))});
-            for (const QString& axisID : ids(feature->AxisEnum(false)))
+            for (const QString& axisID : IdentifierList(feature->AxisEnum(false)))
                 m_results.push_back({featureID, axisID, false, KeysOf(*feature, *feature->Axis(axisID))});
         }
     });
@@ -135,7 +127,7 @@ bool clsPPAPWizard::PW_Open()
             RowSnapshot s{m_rows[static_cast<std::size_t>(r)].featureID, m_rows[static_cast<std::size_t>(r)].axisID, {}, {}};
             for (long i = 41; i <= 45; ++i)
                 s.link.push_back(spec->AxisInfoStored(i));
-            for (const QString& pid : ids(spec->AxisPlaceEnum())) {
+            for (const QString& pid : IdentifierList(spec->AxisPlaceEnum())) {
                 const std::shared_ptr<clsPrintJobAxis> p = spec->AxisPlace(pid);
                 std::vector<std::pair<long, vq::Variant>> info;
                 for (long i = 0; i <= 8; ++i)
@@ -173,7 +165,7 @@ long clsPPAPWizard::PW_RowStatus(int row)
                                            QString(), false, true);
         if (status == PPAPMatchMismatched)
             return status;
-        for (const QString& pid : ids(spec->AxisPlaceEnum())) {
+        for (const QString& pid : IdentifierList(spec->AxisPlaceEnum())) {
             const std::shared_ptr<clsPrintJobAxis> p = spec->AxisPlace(pid);
             if (text(p->AxisInfo(5)).isEmpty())
                 continue;
@@ -227,7 +219,7 @@ int clsPPAPWizard::ResultRow(int result) const
         const std::shared_ptr<clsAxis> spec = SpecAxis(r);
         if (linkOf(*spec) == k)
             found = r;
-        for (const QString& pid : ids(spec->AxisPlaceEnum()))
+        for (const QString& pid : IdentifierList(spec->AxisPlaceEnum()))
             if (placeKeys(spec, pid) == k)
                 found = r;
     }
@@ -252,7 +244,7 @@ long clsPPAPWizard::ResultStatus(int result, long* places) const
             };
             if (linkOf(*spec) == k)
                 found(static_cast<long>(number(spec->AxisInfoStored(45))));
-            for (const QString& pid : ids(spec->AxisPlaceEnum()))
+            for (const QString& pid : IdentifierList(spec->AxisPlaceEnum()))
                 if (placeKeys(spec, pid) == k)
                     found(static_cast<long>(number(spec->AxisPlace(pid)->AxisInfo(7))));
         }
@@ -290,7 +282,7 @@ void clsPPAPWizard::clearRow(int row, std::vector<PWKeys>& cleared)
     spec->setAxisInfo(45, 0);
     for (long i = 41; i <= 44; ++i)
         spec->setAxisInfo(i, QString());
-    for (const QString& pid : ids(spec->AxisPlaceEnum())) {
+    for (const QString& pid : IdentifierList(spec->AxisPlaceEnum())) {
         const std::shared_ptr<clsPrintJobAxis> p = spec->AxisPlace(pid);
         const PWKeys k = placeKeys(spec, pid);
         if (!k.IsEmpty())
@@ -322,7 +314,7 @@ bool clsPPAPWizard::PW_Clear(int row, bool itemNumbers)
 
 QString clsPPAPWizard::placeFree(const std::shared_ptr<clsAxis>& spec) const
 {
-    for (const QString& pid : ids(spec->AxisPlaceEnum()))
+    for (const QString& pid : IdentifierList(spec->AxisPlaceEnum()))
         if (text(spec->AxisPlace(pid)->AxisInfo(5)).isEmpty())
             return pid;
     return QString();
@@ -387,7 +379,7 @@ bool clsPPAPWizard::PW_Resolve(int row)
     return vq::TrapOk(label("PW_Resolve"), [&] {
         const std::shared_ptr<clsAxis> spec = SpecAxis(row);
         spec->setAxisInfo(45, static_cast<long>(PPAPMatchResolved));
-        for (const QString& pid : ids(spec->AxisPlaceEnum()))
+        for (const QString& pid : IdentifierList(spec->AxisPlaceEnum()))
             spec->AxisPlace(pid)->setAxisInfo(7, static_cast<long>(PPAPMatchResolved));
     });
 }
@@ -453,7 +445,7 @@ bool clsPPAPWizard::PW_Restore()
             for (long i = 41; i <= 45; ++i)
                 if (!spec->AxisInfoStored(i).SameAs(s.link[static_cast<std::size_t>(i - 41)]))
                     spec->setAxisInfo(i, s.link[static_cast<std::size_t>(i - 41)]);
-            for (const QString& pid : ids(spec->AxisPlaceEnum()))
+            for (const QString& pid : IdentifierList(spec->AxisPlaceEnum()))
                 spec->AxisPlaceRemove(pid);
             for (const auto& info : s.places) {
                 const QString pid = spec->AxisPlaceIDGetNext();

@@ -1,6 +1,7 @@
 #include "clsSelect.h"
 
 #include "DataMatrixGlobals.h"
+#include "IdentifierArray.h"
 #include "GridColumns.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
@@ -32,15 +33,6 @@ bool numeric(const QString& t) { return !t.trimmed().isEmpty() && DIDTValueType(
 // longer value.
 QString column(const QString& value) { return value.size() > 15 ? value + QStringLiteral("  ") : value.leftJustified(16); }
 QString shown(const QString& value) { return numeric(value) ? DIDTValueFormat(value, true).ToString() : value; }
-
-QStringList ids(const vq::Variant& list)
-{
-    QStringList out;
-    if (list.IsArray())
-        for (const vq::Variant& id : list.Array().Data())
-            out << id.ToString();
-    return out;
-}
 
 const char* const kGroupTags[4] = {"~ST", "~SN", "~CH", "~FT"};
 const long kGroupColours[4] = {4567550, 7658494, 16767935, 16772061};
@@ -191,7 +183,7 @@ bool clsSelect::buildRows()
         }
         m_features << featureID;
         m_characteristicOf.push_back(characteristicKey);
-        for (const QString& axisID : ids(feature->AxisEnum(false))) {
+        for (const QString& axisID : IdentifierList(feature->AxisEnum(false))) {
             const std::shared_ptr<clsAxis> axis = feature->Axis(axisID);
             const QString name = text(axis->AxisInfo(2));
             QString plus = text(axis->AxisInfo(4)), minus = text(axis->AxisInfo(5));
@@ -467,7 +459,7 @@ bool clsSelect::statMatches(const std::shared_ptr<clsAxis>& axis, const QString&
         return true;
     if (f.statChecks[1] && counted && rejects > 0)
         return true;
-    const QStringList samples = ids(gDataMatrix->SampleEnum(false));
+    const QStringList samples = IdentifierList(gDataMatrix->SampleEnum(false));
     for (std::size_t row = 0; row < 5; ++row) {
         const QString typed = f.values[row].trimmed();
         if (typed.isEmpty())
@@ -515,7 +507,7 @@ void clsSelect::axisMatched(const clsFeature& feature, const QString& featureID,
     for (int g = 0; g < 4; ++g)
         if (f.settings[static_cast<std::size_t>(g)])
             groupSet(featureID, g, checked);
-    const QStringList axes = ids(feature.AxisEnum(false));
+    const QStringList axes = IdentifierList(feature.AxisEnum(false));
     if (f.settings[4]) {
         for (const QString& a : axes)
             if (const int m = Find(AxisKey(featureID, a)); m >= 0)
@@ -552,7 +544,7 @@ void clsSelect::filterRun(bool select, bool statFilter)
                     groupSet(featureID, g, select);
         bool wholeFeature = false;
         std::vector<QString> added;
-        for (const QString& axisID : ids(feature->AxisEnum(false))) {
+        for (const QString& axisID : IdentifierList(feature->AxisEnum(false))) {
             if (wholeFeature)
                 break;
             const int n = Find(AxisKey(featureID, axisID));

@@ -1,6 +1,7 @@
 #include "DialogProtocol.h"
 
 #include "DialogTestHook.h"
+#include "ProgramPictures.h"
 #include "RuntimeError.h"
 #include "Units.h"
 #include "basMisc.h"
@@ -30,6 +31,17 @@ void DialogProtocol::GrowToLine(QWidget* control)
     const int needed = std::max(control->fontMetrics().height(), control->sizeHint().height());
     if (control->height() < needed)
         control->resize(control->width(), needed);
+}
+
+QLabel* DialogProtocol::CommandBar(QWidget* parent)
+{
+    auto* bar = new QLabel(parent);
+    bar->setObjectName(QStringLiteral("picCommandBar"));
+    bar->setPixmap(vq::ProgramPicture(QStringLiteral("CommandBar")));
+    bar->setFixedHeight(bar->pixmap().height() / 2);
+    bar->setScaledContents(true);
+    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return bar;
 }
 
 void DialogProtocol::setFixedDesign(int widthTwips, int heightTwips, long backColour)

@@ -10,6 +10,7 @@
 // returning false. The first activation's work runs once, guarded by the tag "Initialized".
 
 #include <QDialog>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 
@@ -30,6 +31,9 @@ public:
     // Grows a one-line control laid out in twips to the height its font needs, so no line of
     // text loses its descenders.
     static void GrowToLine(QWidget* control);
+    // The command-bar strip of a laid-out dialog: the "CommandBar" picture at half its height,
+    // stretched across the dialog.
+    static QLabel* CommandBar(QWidget* parent);
 
 protected:
     // `name` is the object name and the first part of the error labels; `caption` the

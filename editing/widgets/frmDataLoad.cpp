@@ -28,12 +28,7 @@ frmDataLoad::frmDataLoad(QWidget* owner)
       m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setModal(true);
-    auto* commandBar = new QLabel(this);
-    commandBar->setObjectName(QStringLiteral("picCommandBar"));
-    commandBar->setPixmap(vq::ProgramPicture(QStringLiteral("CommandBar")));
-    commandBar->setFixedHeight(commandBar->pixmap().height() / 2);
-    commandBar->setScaledContents(true);
-    commandBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QLabel* commandBar = CommandBar(this);
     m_lblMsg->setObjectName(QStringLiteral("lblMsg"));
     m_progress->setObjectName(QStringLiteral("vqProgressBar"));
     m_progress->setFixedHeight(22);

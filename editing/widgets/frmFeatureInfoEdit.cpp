@@ -41,12 +41,7 @@ QString shown(const vq::Variant& v) { return v.IsEmpty() ? QString() : v.ToStrin
 frmFeatureInfoEdit::frmFeatureInfoEdit(QWidget* owner)
     : DialogProtocol(owner, QStringLiteral("frmFeatureInfoEdit"), QStringLiteral("Edit Feature Information"))
 {
-    auto* commandBar = new QLabel(this);
-    commandBar->setObjectName(QStringLiteral("picCommandBar"));
-    commandBar->setPixmap(vq::ProgramPicture(QStringLiteral("CommandBar")));
-    commandBar->setFixedHeight(commandBar->pixmap().height() / 2);
-    commandBar->setScaledContents(true);
-    commandBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QLabel* commandBar = CommandBar(this);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         auto* box = new QPlainTextEdit(this);

@@ -178,12 +178,7 @@ void frmManualEntry::build()
     });
 
     // Layout: the characteristic on top, the settings beside the typing box, the list below.
-    auto* commandBar = new QLabel(this);
-    commandBar->setObjectName(QStringLiteral("picCommandBar"));
-    commandBar->setPixmap(vq::ProgramPicture(QStringLiteral("CommandBar")));
-    commandBar->setFixedHeight(commandBar->pixmap().height() / 2);
-    commandBar->setScaledContents(true);
-    commandBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QLabel* commandBar = CommandBar(this);
 
     auto* top = new QGridLayout;
     auto add = [&](int row, int col, int info, int span = 1) {

@@ -1,6 +1,7 @@
 #include "frmSampleInfoEdit.h"
 
 #include "DataMatrixGlobals.h"
+#include "IdentifierArray.h"
 #include "ProgramPictures.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
@@ -109,11 +110,7 @@ frmSampleInfoEdit::frmSampleInfoEdit(QWidget* owner)
         nav->addWidget(b);
     }
 
-    auto* commandBar = new QLabel(this);
-    commandBar->setPixmap(vq::ProgramPicture(QStringLiteral("CommandBar")));
-    commandBar->setFixedHeight(commandBar->pixmap().height() / 2);
-    commandBar->setScaledContents(true);
-    commandBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QLabel* commandBar = CommandBar(this);
     auto heading = [this](const char* t) {
         auto* l = new QLabel(QString::fromLatin1(t), this);
         QFont f = l->font();
@@ -137,19 +134,18 @@ bool frmSampleInfoEdit::SI_FormLoad()
     return vq::TrapOk(label("SI_FormLoad"), [&] {
         m_actionReturnEvent = 0;
         m_copies.clear();
-        const vq::Variant ids = gDataMatrix ? gDataMatrix->SampleEnum(true) : vq::Variant();
-        if (ids.IsArray())
-            for (const vq::Variant& id : ids.Array().Data()) {
-                const std::shared_ptr<clsSample> sample = gDataMatrix->Sample(id.ToString());
-                Copy copy{id.ToString(), {}};
-                for (long i = 1; i <= 28; ++i)
-                    copy.values[static_cast<std::size_t>(i)] = sample->ReportInfo(i);
-                for (long i = 1; i <= 5; ++i) {
-                    const QString f = sample->FileInfoStored(i);
-                    copy.values[static_cast<std::size_t>(28 + i)] = f.isEmpty() ? vq::Variant() : vq::Variant(f);
-                }
-                m_copies.push_back(copy);
+        const QStringList ids = gDataMatrix ? IdentifierList(gDataMatrix->SampleEnum(true)) : QStringList();
+        for (const QString& id : ids) {
+            const std::shared_ptr<clsSample> sample = gDataMatrix->Sample(id);
+            Copy copy{id, {}};
+            for (long i = 1; i <= 28; ++i)
+                copy.values[static_cast<std::size_t>(i)] = sample->ReportInfo(i);
+            for (long i = 1; i <= 5; ++i) {
+                const QString f = sample->FileInfoStored(i);
+                copy.values[static_cast<std::size_t>(28 + i)] = f.isEmpty() ? vq::Variant() : vq::Variant(f);
             }
+            m_copies.push_back(copy);
+        }
         const bool grr = INIValueGet(265).ToDouble() != 0;
         for (int i = 0; i < kReportBoxes; ++i) {
             QLabel* caption = m_lblInfo[static_cast<std::size_t>(i)];

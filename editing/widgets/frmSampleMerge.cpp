@@ -1,6 +1,7 @@
 #include "frmSampleMerge.h"
 
 #include "DataMatrixGlobals.h"
+#include "IdentifierArray.h"
 #include "ProgramPictures.h"
 #include "RuntimeError.h"
 #include "basDataInterface.h"
@@ -76,11 +77,7 @@ frmSampleMerge::frmSampleMerge(QWidget* owner)
         m_cmdAction[static_cast<std::size_t>(i)] = b;
         buttons->addWidget(b, 0, Qt::AlignBottom);
     }
-    auto* commandBar = new QLabel(this);
-    commandBar->setPixmap(vq::ProgramPicture(QStringLiteral("CommandBar")));
-    commandBar->setFixedHeight(commandBar->pixmap().height() / 2);
-    commandBar->setScaledContents(true);
-    commandBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QLabel* commandBar = CommandBar(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(commandBar);
     layout->addLayout(top);
@@ -111,11 +108,7 @@ bool frmSampleMerge::SM_FormLoad()
         m_actionReturnEvent = 0;
         for (int i = 0; i < 4; ++i)
             m_chkSMOptions[static_cast<std::size_t>(i)]->setChecked(INIValueGet(163, i).ToDouble() != 0);
-        QStringList ids;
-        const vq::Variant all = gDataMatrix ? gDataMatrix->SampleEnum(false) : vq::Variant();
-        if (all.IsArray())
-            for (const vq::Variant& id : all.Array().Data())
-                ids << id.ToString();
+        const QStringList ids = gDataMatrix ? IdentifierList(gDataMatrix->SampleEnum(false)) : QStringList();
         const int current = static_cast<int>(ids.indexOf(m_sampleID));
         m_targets.clear();
         const QSignalBlocker quiet(m_cboSMSelect);

@@ -118,11 +118,7 @@ void frmSelect::build()
     bottom->addStretch();
     bottom->addWidget(m_cmdAction[0]);
     bottom->addWidget(m_cmdAction[1]);
-    auto* commandBar = new QLabel(this);
-    commandBar->setPixmap(vq::ProgramPicture(QStringLiteral("CommandBar")));
-    commandBar->setFixedHeight(commandBar->pixmap().height() / 2);
-    commandBar->setScaledContents(true);
-    commandBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QLabel* commandBar = CommandBar(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(commandBar);
     layout->addLayout(columns, 1);

@@ -10,6 +10,22 @@
 
 #include <memory>
 
+// Samples "ID1".."IDn" of gDataMatrix named "S1".."Sn" in report item 1; the sample counter
+// follows them.
+inline QStringList SamplesAdd(int n)
+{
+    QStringList ids;
+    for (int i = 1; i <= n; ++i) {
+        const QString id = DISMIDGetNext(false);
+        auto sample = std::make_shared<clsSample>();
+        sample->setReportInfo(1, QStringLiteral("S%1").arg(i));
+        gDataMatrix->SampleAdd(sample, id);
+        ids << id;
+    }
+    gProgramState().DataExists = n > 0;
+    return ids;
+}
+
 class EditingTest : public DataMatrixTest {
 protected:
     void SetUp() override
@@ -30,18 +46,5 @@ protected:
         gUtilix.reset();
         DataMatrixTest::TearDown();
     }
-    // Samples "ID1".."IDn" named "S1".."Sn" in report item 1; the sample counter follows them.
-    QStringList samples(int n)
-    {
-        QStringList ids;
-        for (int i = 1; i <= n; ++i) {
-            const QString id = DISMIDGetNext(false);
-            auto sample = std::make_shared<clsSample>();
-            sample->setReportInfo(1, QStringLiteral("S%1").arg(i));
-            gDataMatrix->SampleAdd(sample, id);
-            ids << id;
-        }
-        gProgramState().DataExists = n > 0;
-        return ids;
-    }
+    QStringList samples(int n) { return SamplesAdd(n); }
 };

@@ -4,7 +4,7 @@
 
 #include "../corewidgets/DialogTestHelpers.h"
 #include "../corewidgets/WidgetTestSupport.h"
-#include "../datamatrix/DataMatrixTestSupport.h"
+#include "../editing/EditingTestSupport.h"
 
 #include "DataMatrixGlobals.h"
 #include "basDataInterface.h"
@@ -38,19 +38,7 @@ protected:
         DISXClear(false);
         WidgetTest::TearDown();
     }
-    QStringList samples(int n)
-    {
-        QStringList ids;
-        for (int i = 1; i <= n; ++i) {
-            const QString id = DISMIDGetNext(false);
-            auto sample = std::make_shared<clsSample>();
-            sample->setReportInfo(1, QStringLiteral("S%1").arg(i));
-            gDataMatrix->SampleAdd(sample, id);
-            ids << id;
-        }
-        gProgramState().DataExists = n > 0;
-        return ids;
-    }
+    QStringList samples(int n) { return SamplesAdd(n); }
     // A feature with one axis per name and a value per sample.
     std::shared_ptr<clsFeature> feature(const QString& name, const QString& characteristic, const QStringList& axes,
                                         const QStringList& sampleIDs, const QString& value = "1.5")
