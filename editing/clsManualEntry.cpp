@@ -513,8 +513,16 @@ bool clsManualEntry::ME_FeatureAddNew()
         bool selection = false;
         if (matrix->FeatureAdd(feature, false, true, false, selection).isEmpty())
             vq::Raise(vq::errInvalidCall, QStringLiteral("The feature could not be added."));
-        if (!DIMXMerge(*gDataMatrix, *matrix, selection))
+        if (!DIMXMerge(*gDataMatrix, *matrix, selection)) {
+            // The merge stopped part way: what of the private matrix reached the data goes again.
+            for (const QString& id : IdentifierList(matrix->SampleEnum(false)))
+                if (gDataMatrix->SampleExists(id) && gDataMatrix->Sample(id) == matrix->Sample(id))
+                    gDataMatrix->SampleRemove(id);
+            for (const QString& id : gDataMatrix->FeatureKeys())
+                if (gDataMatrix->Feature(id) == feature)
+                    gDataMatrix->FeatureRemove(id);
             vq::Raise(vq::errInvalidCall, QStringLiteral("The feature could not be merged into the data."));
+        }
         merged = true;
         ActionReturnEvent = 11;
         ProgramState& ps = gProgramState();

@@ -2,6 +2,7 @@
 // feature an Add makes and what the edit of an existing axis writes back.
 #include "EditingTestSupport.h"
 
+#include "basDataInterfaceMerge.h"
 #include "basStatistics.h"
 #include "basTemplate.h"
 #include "clsManualEntry.h"
@@ -152,22 +153,28 @@ TEST_F(ManualEntryTest, RowStatisticsNeedANumberAndTheFooterSummarisesTheNumbers
     EXPECT_EQ(me.Footer.range, "0.250");
 }
 
-TEST_F(ManualEntryTest, AFailedAddLeavesTheDialogAndTheCounterAsTheyWere)
+TEST_F(ManualEntryTest, AFailedAddLeavesTheMatrixTheSamplesAndTheCounterAsTheyWere)
 {
-    samples(1);
+    const QStringList ids = samples(2);
     gDataMatrix->FeatureIDMECurrentSet(3);
     clsManualEntry me;
     load(me);
-    me.ME_DataListAdd("1");
-    const std::shared_ptr<clsDataMatrix> data = gDataMatrix;
-    // Without a data matrix to merge into the Add fails before anything is made.
-    gDataMatrix.reset();
+    for (const char* v : {"1", "2", "3"})
+        me.ME_DataListAdd(v);
+    MERow renamed = me.List().Row(0);
+    renamed.sample = "Renamed";
+    me.List().setRow(0, renamed);
+    // The merge stops after it took the new sample.
+    DIDerivedServices().ImportOverwrite = []() -> bool { vq::Raise(vq::errInvalidCall, "merge stopped"); };
     EXPECT_FALSE(me.ME_FeatureAddNew());
-    gDataMatrix = data;
+    DIDerivedServices().ImportOverwrite = nullptr;
     EXPECT_EQ(me.ActionReturnEvent, 0);
     EXPECT_EQ(gDataMatrix->FeatureIDMECurrentGet(), 3);
     EXPECT_EQ(gDataMatrix->FeatureCount(), 0);
-    EXPECT_EQ(me.List().Count(), 1);
+    EXPECT_EQ(Ids(gDataMatrix->SampleEnum(false)), ids);
+    EXPECT_EQ(gDataMatrix->Sample(ids[0])->ReportInfo(1).ToString(), "S1");
+    EXPECT_EQ(me.List().Count(), 3);
+    EXPECT_FALSE(gProgramState().DataChanged);
     EXPECT_FALSE(errors.isEmpty());
     errors.clear();
 }
