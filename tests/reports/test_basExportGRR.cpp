@@ -187,17 +187,45 @@ TEST_F(GRRReport, OneDocumentPerStudyWithItsNumberedNames)
 {
     manualStudy(3, 3);
     INIValueSet(116, 1);
-    INIValueSet(117, "_");
-    QFile(exportFolder + "/Study.pdf").open(QIODevice::WriteOnly);   // the typed name: replaced unasked
-    QFile(exportFolder + "/Study_3.pdf").open(QIODevice::WriteOnly); // asked; "No" keeps it
-    answers = {arNo};
-    EARun().FormType = 10;
-    ASSERT_TRUE(EA_DocCreateGRR("Study"));
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions[0], "File Exists: File already exists:\r\nStudy_3\r\n\r\nDo you wish to overwrite?");
-    EXPECT_GT(QFileInfo(exportFolder + "/Study.pdf").size(), 1000);
-    EXPECT_GT(QFileInfo(exportFolder + "/Study_2.pdf").size(), 1000);
-    EXPECT_EQ(QFileInfo(exportFolder + "/Study_3.pdf").size(), 0);
+    // Empty files stand for documents of an earlier run; "Study" is the name typed, replaced
+    // unasked. Sizes afterwards: 0 kept, 1 written, -1 none.
+    struct Case {
+        const char* what;
+        QStringList existing;
+        std::deque<long> answers;
+        int questions;
+        bool cancelled;
+        int study2, study3;
+    };
+    const Case cases[] = {
+        {"No keeps that one", {"Study", "Study_3"}, {arNo}, 1, false, 1, 0},
+        {"Yes to All asks once", {"Study_2", "Study_3"}, {arYesToAll}, 1, false, 1, 1},
+        {"Yes asks again", {"Study_2", "Study_3"}, {arYes, arNo}, 2, false, 1, 0},
+        {"a closed question cancels", {"Study_2"}, {}, 1, true, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : QDir(exportFolder).entryList(QDir::Files))
+            QFile::remove(exportFolder + "/" + f);
+        for (const QString& name : c.existing)
+            QFile(exportFolder + "/" + name + ".pdf").open(QIODevice::WriteOnly);
+        answers = c.answers;
+        questions.clear();
+        EARun().CancelRequested = false;
+        EARun().FormType = 10;
+        ASSERT_TRUE(EA_DocCreateGRR("Study"));
+        ASSERT_EQ(questions.size(), c.questions);
+        EXPECT_TRUE(questions[0].startsWith("File Exists: File already exists:\r\nStudy_"));
+        EXPECT_TRUE(questions[0].endsWith("\r\n\r\nDo you wish to overwrite?"));
+        EXPECT_EQ(EARun().CancelRequested, c.cancelled);
+        const auto state = [&](const char* name) {
+            const QFileInfo f(exportFolder + "/" + name + ".pdf");
+            return !f.exists() ? -1 : f.size() > 1000 ? 1 : 0;
+        };
+        EXPECT_EQ(state("Study"), 1);
+        EXPECT_EQ(state("Study_2"), c.study2);
+        EXPECT_EQ(state("Study_3"), c.study3);
+    }
     EXPECT_TRUE(EARun().ErrorText.isEmpty()) << EARun().ErrorText.toStdString();
 }
 
