@@ -1,6 +1,7 @@
 #include "frmExportSettings.h"
 
 #include "DataMatrixGlobals.h"
+#include "PictureBox.h"
 #include "ProgramPictures.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
@@ -439,7 +440,10 @@ bool frmExportSettings::confirmChecks()
         QString feat, axis;
         long charts = 0;
         vq::VArray featIDs, axisIDs;
-        CHChartSelectionInfo(nullptr, m_chartType, feat, axis, charts, featIDs, axisIDs, vq::Variant(ids));
+        // The test draw needs a picture to draw on.
+        vq::PictureBox probe;
+        probe.setSizePixels(QSize(320, 240));
+        CHChartSelectionInfo(&probe, m_chartType, feat, axis, charts, featIDs, axisIDs, vq::Variant(ids));
         if (charts <= 0) {
             MCMsgBox(QStringLiteral("No Charts"), QStringLiteral("No charts can be generated from the current document options."),
                      mbInformation, this);
