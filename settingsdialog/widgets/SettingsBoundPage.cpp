@@ -201,6 +201,17 @@ QWidget* SettingsBoundPage::makeControl(const SettingBinding& b, QWidget* parent
 vq::Variant SettingsBoundPage::Value(const QString& control) const { return valueOf(this, control); }
 void SettingsBoundPage::SetValue(const QString& control, const vq::Variant& value) { setValueOf(this, control, value); }
 
+void SettingsBoundPagesReadWrite(const std::vector<SettingsBoundPage*>& pages, bool write, SBOutcome& outcome)
+{
+    for (SettingsBoundPage* page : pages) {
+        if (write)
+            SBWrite(page->Bindings(), *page, outcome);
+        else
+            SBRead(page->Bindings(), *page);
+        page->ApplyEnabling();
+    }
+}
+
 void SettingsBoundPage::ApplyEnabling()
 {
     for (const SettingBinding& b : m_bindings) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <span>
+#include <vector>
 
 class SettingsBoundPage : public QWidget, public SBControls {
     Q_OBJECT
@@ -26,6 +27,9 @@ private:
 
     std::span<const SettingBinding> m_bindings;
 };
+
+// Fills a set of pages from the store (write false) or stores them, then applies their enabling.
+void SettingsBoundPagesReadWrite(const std::vector<SettingsBoundPage*>& pages, bool write, SBOutcome& outcome);
 
 // Places a set of bound controls into an existing page (the boxes of the named-file pages).
 class SettingsBoundControls : public SBControls {

@@ -233,8 +233,7 @@ public:
                     SettingsBoundControls controls(panel);
                     SBWrite(bindings, controls, outcome);
                 }
-                for (SettingsBoundPage* page : m_pages)
-                    SBWrite(page->Bindings(), *page, outcome);
+                SettingsBoundPagesReadWrite(m_pages, true, outcome);
                 return outcome.failed.isEmpty();
             }
             m_containers.Read();
@@ -243,10 +242,7 @@ public:
                 SettingsBoundControls controls(panel);
                 SBRead(bindings, controls);
             }
-            for (SettingsBoundPage* page : m_pages) {
-                SBRead(page->Bindings(), *page);
-                page->ApplyEnabling();
-            }
+            SettingsBoundPagesReadWrite(m_pages, false, outcome);
             return true;
         });
     }

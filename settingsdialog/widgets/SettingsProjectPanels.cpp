@@ -332,18 +332,14 @@ public:
                 if (logo != INIValueGet(17).ToString())
                     INIValueSet(17, logo);
                 // What the grids must do is decided for the project in use when the dialog ends.
-                for (SettingsBoundPage* page : m_pages)
-                    SBWrite(page->Bindings(), *page, outcome);
+                SettingsBoundPagesReadWrite(m_pages, true, outcome);
                 if (m_disclaimers)
                     m_disclaimers->Write();
                 if (m_chartView)
                     m_chartView->Write();
                 return outcome.failed.isEmpty();
             }
-            for (SettingsBoundPage* page : m_pages) {
-                SBRead(page->Bindings(), *page);
-                page->ApplyEnabling();
-            }
+            SettingsBoundPagesReadWrite(m_pages, false, outcome);
             logoFill(INIValueGet(17).ToString());
             limits();
             if (m_disclaimers)

@@ -300,18 +300,14 @@ public:
             if (write) {
                 if (m_type)
                     INIValueSet(25, m_type->currentIndex(), -1, {}, true);
-                for (SettingsBoundPage* page : m_pages)
-                    SBWrite(page->Bindings(), *page, outcome);
+                SettingsBoundPagesReadWrite(m_pages, true, outcome);
                 if (m_replace)
                     m_replace->Write();
                 if (m_reportInfo)
                     m_reportInfo->Write();
                 return outcome.failed.isEmpty();
             }
-            for (SettingsBoundPage* page : m_pages) {
-                SBRead(page->Bindings(), *page);
-                page->ApplyEnabling();
-            }
+            SettingsBoundPagesReadWrite(m_pages, false, outcome);
             if (m_replace)
                 m_replace->Read();
             if (m_reportInfo)

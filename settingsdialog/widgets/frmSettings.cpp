@@ -198,13 +198,7 @@ bool frmSettings::readWrite(bool write, QStringList* failed)
 {
     return vq::Trap(label("ST_STReadWrite"), false, [&] {
         SBOutcome outcome;
-        for (SettingsBoundPage* page : m_mainPages) {
-            if (write)
-                SBWrite(page->Bindings(), *page, outcome);
-            else
-                SBRead(page->Bindings(), *page);
-            page->ApplyEnabling();
-        }
+        SettingsBoundPagesReadWrite(m_mainPages, write, outcome);
         for (long k = 0; k < 3; ++k) {
             SettingsBoundControls controls(m_filePages[static_cast<std::size_t>(k)]);
             if (write)

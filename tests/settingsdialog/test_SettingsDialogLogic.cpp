@@ -23,46 +23,7 @@
 
 namespace {
 
-class SettingsLogic : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        gProgramState() = ProgramState{};
-        INISettingsTableClear();
-        gUtilix = std::make_unique<clsUtilix>();
-        gUtilix->setPassword(VQ_UTILIX_LOCK);
-        root = vqtest::TestFolder();
-        vqtest::ErrorSinkRecord(errors);
-        MCMsgBoxPresenterSet({[] { return true; }, [this](MsgBoxRequest& r) {
-                                  shown << r.title;
-                                  if (answers.empty())
-                                      return long(arNo);
-                                  const auto [answer, ask] = answers.front();
-                                  answers.pop_front();
-                                  r.ask = ask;
-                                  return answer;
-                              }});
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-        MCMsgBoxPresenterSet({});
-        vq::SetErrorSink({});
-        DIServices().ColumnStatResetData = {};
-        gUtilix.reset();
-        INISettingsTableClear();
-        gProgramState() = ProgramState{};
-    }
-    void prepare(const QStringList& forms, const QStringList& projects, const QStringList& templates)
-    {
-        settingsfixture::Prepare(root, {forms, projects, templates});
-    }
-
-    QString root;
-    QStringList errors;
-    QStringList shown;
-    std::deque<std::pair<long, bool>> answers; // the button pressed and the "Always Inform" tick
-};
+class SettingsLogic : public settingsfixture::LogicTest {};
 
 // A stored value that differs from the declared default and lies within the bounds, and how
 // its control shows it.

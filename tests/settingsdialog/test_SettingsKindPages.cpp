@@ -4,20 +4,15 @@
 #include "SettingsDialogFixture.h"
 
 #include "DataMatrixGlobals.h"
-#include "RuntimeError.h"
 #include "SettingsFormDesignPages.h"
 #include "SettingsProjectPages.h"
 #include "SettingsTemplatePages.h"
-#include "basDataInterface.h"
-#include "basMisc.h"
 #include "basVelquor.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 #include "clsDataMatrix.h"
 #include "clsFeature.h"
 #include "clsSample.h"
-#include "clsUtilix.h"
-#include "vqBuildConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -25,40 +20,22 @@
 
 namespace {
 
-class KindPages : public ::testing::Test {
+class KindPages : public settingsfixture::LogicTest {
 protected:
     void SetUp() override
     {
-        gProgramState() = ProgramState{};
-        INISettingsTableClear();
-        gUtilix = std::make_unique<clsUtilix>();
-        gUtilix->setPassword(VQ_UTILIX_LOCK);
-        root = vqtest::TestFolder();
-        vqtest::ErrorSinkRecord(errors);
-        MCMsgBoxPresenterSet({[] { return true; }, [this](MsgBoxRequest& r) {
-                                  shown << r.title + ": " + r.message;
-                                  return long(arYes);
-                              }});
-        settingsfixture::Prepare(root, {QStringList{"Form"}, QStringList{"Default Project"}, QStringList{"PC-DMIS"}});
+        LogicTest::SetUp();
+        prepare({"Form"}, {"Default Project"}, {"PC-DMIS"});
         ProgramState& ps = gProgramState();
         for (std::size_t r = 0; r < ps.RegionFileExtension.size(); ++r)
             ps.RegionFileExtension[r] = r == 4 || r == 6 ? "VQN" : r == 5 ? "VQT" : "VQH";
     }
     void TearDown() override
     {
-        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-        MCMsgBoxPresenterSet({});
-        vq::SetErrorSink({});
         gDataMatrix = std::make_shared<clsDataMatrix>();
-        gUtilix.reset();
-        INISettingsTableClear();
-        gProgramState() = ProgramState{};
+        LogicTest::TearDown();
     }
     QString region(const QString& name, long r = 0) const { return FDContainers::Path(r, name); }
-
-    QString root;
-    QStringList errors;
-    QStringList shown;
 };
 
 // A data matrix of one sample and one feature whose axis and value hold cached statistics,
@@ -134,7 +111,7 @@ TEST_F(KindPages, AChangedProjectValueClearsWhatDependsOnIt)
 TEST_F(KindPages, DisclaimersKeepTheirLinesAndACommaInTheName)
 {
     const struct {
-        PJDisclaimer shown;
+        PJDisclaimer page;
         const char* stored;
     } cases[] = {
         {{"Note", "Line one\r\nLine two"}, "Note,Line one\tLine two"},
@@ -142,10 +119,10 @@ TEST_F(KindPages, DisclaimersKeepTheirLinesAndACommaInTheName)
         {{"Steel, hardened", "Text, with a comma"}, "\"Steel, hardened\",Text, with a comma"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PJDisclaimerRecord(c.shown).toStdString(), std::string(c.stored));
+        EXPECT_EQ(PJDisclaimerRecord(c.page).toStdString(), std::string(c.stored));
         const PJDisclaimer back = PJDisclaimerFromRecord(QString::fromLatin1(c.stored));
-        EXPECT_EQ(back.name, c.shown.name);
-        EXPECT_EQ(back.text, c.shown.text);
+        EXPECT_EQ(back.name, c.page.name);
+        EXPECT_EQ(back.text, c.page.text);
     }
     // Saving what was read changes nothing.
     INISettingsSave(1);
@@ -218,7 +195,7 @@ TEST_F(KindPages, PageRegionFilesAreAddedCopiedRenamedAndDeletedByTheirNames)
     c.Read();
     EXPECT_EQ(c.name[0], "");
     EXPECT_EQ(FDContainers::Names(0), QStringList({"Header(1)", "Header(2)"}));
-    EXPECT_EQ(shown.filter("Invalid").size(), 8) << shown.join('\n').toStdString();
+    EXPECT_EQ(shown.filter("Invalid").size(), 8) << messages.join('\n').toStdString();
 }
 
 TEST_F(KindPages, ReplaceRulesAreStoredAsFiveFieldsUpToTwenty)
@@ -236,12 +213,12 @@ TEST_F(KindPages, ReplaceRulesAreStoredAsFiveFieldsUpToTwenty)
     std::vector<TMReplaceRule> rules;
     TMReplaceRule empty;
     EXPECT_FALSE(TMReplaceAdd(rules, empty));
-    EXPECT_EQ(shown, QStringList{"Invalid Entry: You must enter a replace string."});
+    EXPECT_EQ(messages, QStringList{"Invalid Entry: You must enter a replace string."});
     TMReplaceRule comma{",", ".", -1, true, true};
     for (int n = 0; n < kTMReplaceRules; ++n)
         ASSERT_TRUE(TMReplaceAdd(rules, n == 0 ? comma : rule));
     EXPECT_FALSE(TMReplaceAdd(rules, rule));
-    EXPECT_EQ(shown.last(), "Maximum Limit: The maximum number of replace items is 20.");
+    EXPECT_EQ(messages.last(), "Maximum Limit: The maximum number of replace items is 20.");
     EXPECT_TRUE(TMReplaceAdd(rules, rule, 19)) << "an update of a full table";
 
     TMReplaceWrite(rules);
