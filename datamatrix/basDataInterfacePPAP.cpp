@@ -42,9 +42,9 @@ bool numberOf(const vq::Variant& value, double& out)
     return vq::ParseNumber(value.ToString().trimmed(), &out);
 }
 
-// Two attribute values agree when both are numbers of equal value, or when neither is a number
-// and their texts agree (both empty, say).
-bool sameValue(const vq::Variant& a, const vq::Variant& b)
+} // namespace
+
+bool DIPPAPValuesAgree(const vq::Variant& a, const vq::Variant& b)
 {
     double x = 0, y = 0;
     const bool ax = numberOf(a, x);
@@ -56,10 +56,9 @@ bool sameValue(const vq::Variant& a, const vq::Variant& b)
     return a.ToString().trimmed().compare(b.ToString().trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// The nominal a result axis is matched on: its GD&T text without its first "[" and "]" when
-// that is a number ("[25.4]" of a basic dimension), else its nominal; without a leading "-"
-// while negative nominals are mirrored, as the specification shows them.
-QString resultNominal(const clsAxis& result)
+// A basic dimension's GD&T text ("[25.4]") stands for the nominal; a mirrored negative nominal
+// is compared as the specification shows it.
+QString DIPPAPResultNominal(const clsAxis& result)
 {
     QString gdt = result.AxisInfoStored(15).ToString();
     const qsizetype open = gdt.indexOf(QLatin1Char('['));
@@ -75,8 +74,6 @@ QString resultNominal(const clsAxis& result)
         nominal.remove(0, 1);
     return nominal;
 }
-
-} // namespace
 
 QString DIPPAPItemSortKey(const QString& itemNumber)
 {
@@ -209,9 +206,9 @@ long DIPPAPSMAxisStatusSet(clsDataMatrix& specMatrix, const clsDataMatrix& resul
         const bool matched =
             spec->AxisInfoStored(kSpecType).ToString().trimmed().compare(
                 result->AxisInfoStored(kSpecType).ToString().trimmed(), Qt::CaseInsensitive) == 0 &&
-            sameValue(spec->AxisInfoStored(4), result->AxisInfoStored(4)) &&
-            sameValue(spec->AxisInfoStored(5), result->AxisInfoStored(5)) &&
-            sameValue(spec->AxisInfoStored(3), resultNominal(*result));
+            DIPPAPValuesAgree(spec->AxisInfoStored(4), result->AxisInfoStored(4)) &&
+            DIPPAPValuesAgree(spec->AxisInfoStored(5), result->AxisInfoStored(5)) &&
+            DIPPAPValuesAgree(spec->AxisInfoStored(3), DIPPAPResultNominal(*result));
         const long status = matched ? PPAPMatchMatched : PPAPMatchMismatched;
         if (!noStore) {
             if (place)

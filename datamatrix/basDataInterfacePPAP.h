@@ -33,6 +33,13 @@ PPAPItemList DIMXPPAPItemList(const clsDataMatrix& matrix, bool noSort = false);
 // length, so that a plain text comparison puts the numbers in order of their value.
 QString DIPPAPItemSortKey(const QString& itemNumber);
 
+// Two attribute values (nominal, tolerance) agree: both numbers of equal value, or neither a
+// number and their texts equal ignoring case.
+bool DIPPAPValuesAgree(const vq::Variant& a, const vq::Variant& b);
+// The nominal a result axis is matched on: its GD&T text without its first "[" and "]" when
+// that is a number, else its nominal; without a leading "-" while setting 305 mirrors them.
+QString DIPPAPResultNominal(const clsAxis& result);
+
 // The data axis (of gDataMatrix) linked to the specification axis featureID/axisID (of
 // gSpecMatrix) or to its place placeID: both IDs are replaced by the data axis's, and both
 // become empty when there is no link or no such axis.

@@ -28,3 +28,13 @@ QString EADataFieldShortPath(const QString& path, double heightTwips, double wid
         return EAServices().DataFieldShortPath(path, heightTwips, widthTwips);
     return path;
 }
+
+bool EAGridColumn(long columnID, long& width, QString& title)
+{
+    width = 0;
+    title.clear();
+    if (EAServices().GridColumn)
+        return EAServices().GridColumn(columnID, width, title);
+    width = 1000;
+    return true;
+}

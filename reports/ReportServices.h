@@ -55,6 +55,9 @@ struct EAServiceHooks : vq::HookTable {
     // row selection (0 all rows, 1 marked rows, 2 rows shown). Unset: no grid.
     vq::Hook<EADataSheetSource(const QStringList& sampleIds, long rowSelection)> DataSheetSource{*this,
                                                                                                 "DataSheetSource"};
+    // The width (twips, as the column table sets it, also for a hidden column) and the title of
+    // the All Data grid's column of an id; false when the grid has no such column.
+    vq::Hook<bool(long columnID, long& width, QString& title)> GridColumn{*this, "GridColumn"};
 };
 EAServiceHooks& EAServices();
 
@@ -64,6 +67,8 @@ EAServiceHooks& EAServices();
 QString EADataFieldGet(long controlType, const QString& dataField, const QString& caption,
                        const QStringList* sampleIds, bool* isPath);
 QString EADataFieldShortPath(const QString& path, double heightTwips, double widthTwips);
+// The hook, or without one every column 1000 twips wide and untitled.
+bool EAGridColumn(long columnID, long& width, QString& title);
 // The caption rule alone: the caption for an empty or "[None]" data field ("~" as CR LF except
 // in a text field, type 16), "" for any other field.
 QString EADataFieldCaption(long controlType, const QString& dataField, const QString& caption);

@@ -214,10 +214,11 @@ bool isVerificationName(const QString& name, const QString& prefix)
 
 long codeNumber(const QString& code) { return code.mid(2, 2).toLong(); }
 
+// A share of no items at all is no number: the field stays blank.
 QString percent(long count, long total)
 {
     if (total <= 0)
-        return QStringLiteral("100");
+        return QString();
     return vq::NumberToString(std::round(double(count) / double(total) * 10000.0) / 100.0);
 }
 
@@ -256,7 +257,7 @@ FieldText ppapCountText(long code, long pageIndex)
     case 15: case 21: return {percent(ok, total), {}};
     case 16: case 22: return {percent(rejected, total), {}};
     case 17: case 23: return {QString::number(total), {}};
-    case 18: case 24: return {QStringLiteral("100"), {}};
+    case 18: case 24: return {total > 0 ? QStringLiteral("100") : QString(), {}};
     default: return {};
     }
 }

@@ -11,6 +11,8 @@
 #include "basExportDataSheet.h"
 #include "basExportDocuments.h"
 #include "basExportGRR.h"
+#include "basExportPPAP.h"
+#include "basExportPPAPVerification.h"
 #include "basExportPages.h"
 #include "basMisc.h"
 #include "basSettings.h"
@@ -133,11 +135,11 @@ bool documentCompose(const QString& formDesign)
 {
     const EAExportJob& job = EAJob();
     if (job.PPAPVerificationReport)
-        return notAvailable(QStringLiteral("PPAP verification reports"));
+        return EA_DocSampleInfo() && EA_DocPPAPVerificationCreate(formDesign);
     if (job.SummaryReport)
         return EA_DocPageSummaryReport(formDesign);
     if (job.DocumentSettings.PPAPFormat)
-        return notAvailable(QStringLiteral("PPAP reports"));
+        return EA_DocPPAPCreate(formDesign) && EA_DocPPAPItemOKRejCTAdd();
     if (!EA_DocSampleInfo())
         return false;
     EADataSheetGrid grid;

@@ -174,9 +174,10 @@ public:
     // Draws the picture scaled into the box.
     virtual void PDFPAGE_ShowImage(long index, double x, double y, double width, double height, long mode = 0);
 
-protected:
-    // The metrics of the active font on the PDF device.
+    // The metrics of the active font on the PDF device (for laying text out before drawing it).
     QFontMetricsF Metrics() const;
+
+protected:
 
 private:
     using Step = std::function<void(QPainter&)>;

@@ -134,6 +134,15 @@ void reportOutputInstall()
             return EADataSheetSource{};
         return GridDataSheetSource(window->Grid(0)->Grid(), gGridInfo[gdAllData], sampleIds, rowSelection);
     };
+    ea.GridColumn = [](long columnID, long& width, QString& title) {
+        const GridInfo& info = gGridInfo[gdAllData];
+        const long col = info.Column(columnID);
+        if (col < 0 || col >= static_cast<long>(info.tpColumns.size()))
+            return false;
+        width = info.tpColumns[static_cast<std::size_t>(col)].lngWidth;
+        title = GridColumnTitle(columnID);
+        return true;
+    };
 }
 
 // The statistics dialogs' page-region lists and file-information names.

@@ -1,0 +1,78 @@
+#pragma once
+// The PPAP report: the title page, the verification pages when the form design includes them,
+// then the grid of PPAP items (one row per item, the values of every axis with the item number
+// stacked inside it), page after page between the PPAP header and footer, and the OK and reject
+// counts of each page and of the report in the fields that wait for them.
+//
+// The form design's [DataSheet] and [PPAP] keys (and its "PPAPColumns" lists) choose the columns;
+// widths start from the All Data grid's (EAServices().GridColumn) and are scaled to the page.
+
+#include "basExportPPAPCells.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class clsPrintJobItem;
+
+struct PPAPColumn {
+    long columnID = 0;
+    QString title;
+    long titleLines = 1;
+    long size = 0;       // configured width in twips; 0 takes the All Data grid's
+    long alignment = -1; // -1: by the column's kind
+    double left = 0, width = 0;
+    bool sideCell = false;
+    double sideWidth = 0;
+    QStringList subTitles; // sample columns: the titles of later page groups
+    long sampleIndex = -1; // sample columns: which of the page group's samples
+};
+
+struct PPAPReportState {
+    // Options of the form design.
+    bool integTols = false, smSelection = false, titlesShow = true, titlesFRN = true, chBackcolour = true,
+         stBackcolour = true, reportDeviation = false, useTBH = false, combineMeasNote = false, firstColumnFill = true,
+         asterisks = true, markRej = true, ntAsOK = true, sort = true;
+    long smSelCount = 6, titlesAbbSP = 0, baseFontChars = 11, gridBackcolour = 1, nomSpecInfo = 0, chartSize = 20;
+    QString okTitle, rejectTitle, itemTitle, samplesTitle, nomTitle1, nomTitle2;
+
+    std::vector<PPAPColumn> columns;
+    double scale = 1.0 / 20; // points per twip of the All Data grid
+    double baseFont = 12;
+    double rowHeight = 0;
+    QStringList sampleIDs;   // the document's samples
+    long pageGroups = 0;     // sample page groups minus one
+
+    // Items by upper-case number, in report order.
+    QStringList itemKeys;
+    std::vector<std::shared_ptr<clsPrintJobItem>> items;
+
+    std::vector<PPAPRow> rows;
+    double gridHeight = 0, gridWidth = 0, used = 0;
+    long page = 0;
+};
+PPAPReportState& EAPPAP();
+
+// The whole report of a form design; false when it failed or was cancelled.
+bool EA_DocPPAPCreate(const QString& formDesign);
+bool EA_DocPPAPItemsSet();
+bool EA_DocPPAPOptionsRead(const QString& formDesign);
+bool EA_DocPPAPColumnsInitialize();
+bool EA_DocPPAPColumnsWidthSet();
+bool EA_DocPPAPFontSizeSet();
+bool EA_DocPPAPSampleInfo();
+bool EA_DocPPAPItemList();
+// Sorts keys by their number (2, 2-1, 2A, 10, A2, A10); equal keys keep their order.
+void EA_DocPPAPItemsSort(QStringList& keys);
+bool EA_DocPPAPItemsNewPageSet();
+bool EA_DocPPAPColumnsTitleSet(PPAPRow& row);
+// The row of an item for its axis references first .. first + count - 1.
+bool EA_DocPPAPItemCreate(const clsPrintJobItem& item, long first, long count, PPAPRow& row);
+bool EA_DocPPAPItemAdd(const clsPrintJobItem& item);
+bool EA_DocPPAPPrintJob();
+bool EA_DocPPAPItemOKRejCTAdd();
+
+// The fill colour of the title row for a "Grid Backcolour" choice (1 to 6).
+long EA_DocPPAPGridBackcolour(long choice);
