@@ -314,7 +314,7 @@ void idsSet(PPAPCellLine& line, const LineAxis& l)
 void lineAdd(PPAPRow& row, long c, const PPAPColumn& column, const LineText& t, const LineAxis& l, bool first,
              long spanAbove)
 {
-    clsPDFEngine& pdf = EAPPAP().rowHeight > 0 ? EAPDF() : EAPDF();
+    clsPDFEngine& pdf = EAPDF();
     const long count = linesOf(pdf, t.text, column.width, EAPPAP().baseFont);
     PPAPGeometry g{column.left, 0, column.width, heightOf(count)};
     PPAPCellFormat format;
@@ -385,14 +385,13 @@ bool EA_DocPPAPOptionsRead(const QString& formDesign)
         s.ntAsOK = flag("PPAP", "Ok Rej NT as OK", 292, 1);
         s.sort = INIValueGet(279).ToString().trimmed() != QLatin1String("0");
         s.columns.clear();
-        // Keep the column lists of the form design for the column set.
         s.okTitle = s.okTitle.trimmed();
         s.rejectTitle = s.rejectTitle.trimmed();
         s.itemTitle = s.itemTitle.trimmed();
         QStringList lists;
         for (const char* key : {"PPAPColumns", "PPAPColumnsNM", "PPAPColumnsSZ", "PPAPColumnsAL"})
             lists << designText(file, "DataSheet", key, 320 + long(lists.size()));
-        s.itemKeys = lists; // read by EA_DocPPAPColumnsInitialize
+        s.columnLists = lists;
         return true;
     });
 }
@@ -401,8 +400,7 @@ bool EA_DocPPAPColumnsInitialize()
 {
     return trap("EA_DocPPAPColumnsInitialize", [&] {
         PPAPReportState& s = EAPPAP();
-        const QStringList lists = s.itemKeys;
-        s.itemKeys.clear();
+        const QStringList& lists = s.columnLists;
         s.columns.clear();
         const QString idText = lists.value(0).trimmed();
         if (idText.isEmpty())
@@ -727,7 +725,8 @@ bool EA_DocPPAPItemsNewPageSet()
         }
         s.gridWidth = run.PrintableWidth;
         s.used = 0;
-        if (s.rows.empty() || s.titlesShow) {
+        s.pageStartPending = true;
+        if (s.page == 0 || s.titlesShow) {
             PPAPRow title;
             bool fits = EA_DocPPAPColumnsTitleSet(title);
             if (!fits && s.titlesShow) {
@@ -736,14 +735,14 @@ bool EA_DocPPAPItemsNewPageSet()
                 fits = EA_DocPPAPColumnsTitleSet(title);
                 s.titlesAbbSP = keep;
             }
-            if (fits && s.titlesShow) {
-                title.top = 0;
-                s.used = title.height;
+            if (fits) {
                 title.startsPage = true;
+                s.used = title.height;
                 s.rows.push_back(title);
-                return true;
+                s.pageStartPending = false;
             }
         }
+        s.pageTop = s.used;
         return true;
     });
 }
@@ -876,18 +875,33 @@ void itemCount(const clsPrintJobItem& item)
     }
 }
 
-void place(PPAPRow row, bool newPage)
+// Places the row below the rows already on the page; the first row of a page without a title
+// row starts the page.
+void put(PPAPRow row)
 {
     PPAPReportState& s = EAPPAP();
-    if (newPage) {
-        ++s.page;
-        EA_DocPPAPItemsNewPageSet();
-        if (s.rows.empty() || s.rows.back().kind != prTitle || !s.rows.back().startsPage)
-            row.startsPage = true;
-    }
+    row.startsPage = s.pageStartPending;
+    s.pageStartPending = false;
     row.top = s.used;
     s.used += row.height;
-    s.rows.push_back(row);
+    s.rows.push_back(std::move(row));
+}
+
+void pageNew()
+{
+    ++EAPPAP().page;
+    EA_DocPPAPItemsNewPageSet();
+}
+
+// The most axes from first on (fewer than all that are left, at least one) whose row fits the
+// rest of the page; 0 when not even one does.
+long axesFitting(const clsPrintJobItem& item, long first, long left, PPAPRow& part)
+{
+    const PPAPReportState& s = EAPPAP();
+    for (long count = left - 1; count >= 1; --count)
+        if (EA_DocPPAPItemCreate(item, first, count, part) && s.used + part.height <= s.gridHeight)
+            return count;
+    return 0;
 }
 
 } // namespace
@@ -900,71 +914,28 @@ bool EA_DocPPAPItemAdd(const clsPrintJobItem& item)
         itemCount(item);
         long first = 0;
         while (first < total) {
-            PPAPRow whole;
-            if (!EA_DocPPAPItemCreate(item, first, total - first, whole))
+            PPAPRow rest;
+            if (!EA_DocPPAPItemCreate(item, first, total - first, rest))
                 return true;
-            if (s.used + whole.height <= s.gridHeight) {
-                place(whole, false);
+            if (s.used + rest.height <= s.gridHeight) {
+                put(std::move(rest));
                 return true;
             }
-            const bool freshPage = s.rows.empty() || s.used <= (s.rows.back().kind == prTitle ? s.rows.back().height : 0);
-            if (!freshPage) {
-                // Whole axes come off the end until the rest fits what is left of the page.
-                long count = total - first - 1;
-                PPAPRow part;
-                for (; count > 0; --count)
-                    if (EA_DocPPAPItemCreate(item, first, count, part) && s.used + part.height <= s.gridHeight)
-                        break;
-                if (count > 0) {
-                    place(part, false);
-                    first += count;
-                }
-                // The rest starts the next page, where it is placed whole when it fits.
-                s.used = s.gridHeight;
-                PPAPRow rest;
-                if (!EA_DocPPAPItemCreate(item, first, total - first, rest))
-                    return true;
-                ++s.page;
-                EA_DocPPAPItemsNewPageSet();
-                const bool titled = !s.rows.empty() && s.rows.back().kind == prTitle && s.rows.back().startsPage &&
-                                    s.used > 0;
-                if (s.used + rest.height <= s.gridHeight) {
-                    rest.startsPage = !titled;
-                    rest.top = s.used;
-                    s.used += rest.height;
-                    s.rows.push_back(rest);
-                    return true;
-                }
-                continue;
-            }
-            // On a page of its own and still too tall: as many axes as fit, at least one, which
-            // is placed even when it alone is taller than the page (the page clips it).
-            long count = total - first - 1;
+            const bool freshPage = s.used <= s.pageTop;
             PPAPRow part;
-            for (; count > 1; --count)
-                if (EA_DocPPAPItemCreate(item, first, count, part) && s.used + part.height <= s.gridHeight)
-                    break;
-            if (count < 1)
+            long count = axesFitting(item, first, total - first, part);
+            // On a page of its own one axis always goes, even when it alone is taller than the
+            // page (the page clips it): the paging moves on.
+            if (count == 0 && freshPage) {
                 count = 1;
-            EA_DocPPAPItemCreate(item, first, count, part);
-            place(part, false);
-            first += count;
-            if (first < total) {
-                ++s.page;
-                s.used = 0;
-                EA_DocPPAPItemsNewPageSet();
-                if (s.rows.back().kind != prTitle || !s.rows.back().startsPage || s.used == 0) {
-                    // The next part starts the page.
-                    PPAPRow next;
-                    if (EA_DocPPAPItemCreate(item, first, total - first, next) && next.height + s.used <= s.gridHeight) {
-                        next.startsPage = s.used == 0;
-                        next.top = s.used;
-                        s.used += next.height;
-                        s.rows.push_back(next);
-                        return true;
-                    }
-                }
+                EA_DocPPAPItemCreate(item, first, 1, part);
             }
+            if (count > 0) {
+                put(std::move(part));
+                first += count;
+            }
+            if (first < total)
+                pageNew();
         }
         return true;
     });
@@ -1020,19 +991,29 @@ void fillDraw(clsPDFEngine& pdf, long colour, double x, double y, double w, doub
     pdf.PDFPAGE_Fill();
 }
 
-void rowDraw(clsPDFEngine& pdf, const PPAPRow& row, double top)
+// Draws a row at its place on the page; a row taller than the rest of the grid area (one axis
+// too tall for any page) is cut at the area's bottom.
+void rowDraw(clsPDFEngine& pdf, PPAPRow row, double top)
 {
     const PPAPReportState& s = EAPPAP();
+    const double limit = std::max(0.0, s.gridHeight - row.top);
+    auto clip = [&](PPAPGeometry& g) {
+        g.height = std::min(g.height, limit - g.top);
+        return g.height > 0;
+    };
+    row.height = std::min(row.height, limit);
     const double x = EARun().LeftMargin + row.left;
     const double y = top + row.top;
     if (row.kind == prTitle && row.fill)
         fillDraw(pdf, row.fillColour, x, y, row.width, row.height);
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
-        const PPAPCell& cell = row.cells[i];
+        PPAPCell& cell = row.cells[i];
         if (row.kind == prItem && i == 0 && s.firstColumnFill && s.chBackcolour)
             fillDraw(pdf, EA_DocPPAPGridBackcolour(s.gridBackcolour), x + cell.geometry.left, y, cell.geometry.width,
                      row.height);
-        auto lineDraw = [&](const PPAPCellLine& line) {
+        auto lineDraw = [&](PPAPCellLine& line) {
+            if (!clip(line.geometry))
+                return;
             if (line.backColor >= 0)
                 fillDraw(pdf, line.backColor, x + line.geometry.left, y + line.geometry.top, line.geometry.width,
                          line.geometry.height);
@@ -1046,14 +1027,16 @@ void rowDraw(clsPDFEngine& pdf, const PPAPRow& row, double top)
             textDraw(pdf, line, format, x, y, row.kind == prTitle ? 25.0 / 20 : 0, drop);
         };
         lineDraw(cell);
-        for (const PPAPCellLine& sub : cell.subLines)
+        for (PPAPCellLine& sub : cell.subLines)
             lineDraw(sub);
     }
     pdf.PDFPAGE_SetRGBColorStroke(0, 0, 0);
     pdf.PDFPAGE_SetLineWidth(0.25);
     for (const PPAPGridLine& l : row.lines) {
-        pdf.PDFPAGE_MoveTo(x + l.x1 - row.left, y + l.y1);
-        pdf.PDFPAGE_LineTo(x + l.x2 - row.left, y + l.y2);
+        if (std::min(l.y1, l.y2) > row.height)
+            continue;
+        pdf.PDFPAGE_MoveTo(x + l.x1 - row.left, y + std::min(l.y1, row.height));
+        pdf.PDFPAGE_LineTo(x + l.x2 - row.left, y + std::min(l.y2, row.height));
         pdf.PDFPAGE_Stroke();
     }
 }
@@ -1097,9 +1080,6 @@ bool rowRejects(const PPAPRow& row)
     for (const PPAPCell& cell : row.cells) {
         if (cell.columnID != 9)
             continue;
-        for (const PPAPCellLine* line : {static_cast<const PPAPCellLine*>(&cell)}) {
-            (void)line;
-        }
         std::vector<const PPAPCellLine*> lines{&cell};
         for (const PPAPCellLine& sub : cell.subLines)
             lines.push_back(&sub);
@@ -1163,7 +1143,7 @@ bool EA_DocPPAPPrintJob()
             if (row.startsPage || pageIndex < 0)
                 pageStart(pageIndex >= 0);
             rowDraw(pdf, row, pageTop);
-            pageRowsHeight = std::max(pageRowsHeight, row.top + row.height);
+            pageRowsHeight = std::min(s.gridHeight, std::max(pageRowsHeight, row.top + row.height));
             if (row.kind == prItem) {
                 ++pageRows;
                 pageRejected += rowRejects(row) ? 1 : 0;

@@ -37,6 +37,8 @@ struct PPAPReportState {
          asterisks = true, markRej = true, ntAsOK = true, sort = true;
     long smSelCount = 6, titlesAbbSP = 0, baseFontChars = 11, gridBackcolour = 1, nomSpecInfo = 0, chartSize = 20;
     QString okTitle, rejectTitle, itemTitle, samplesTitle, nomTitle1, nomTitle2;
+    // "PPAPColumns", "PPAPColumnsNM", "PPAPColumnsSZ", "PPAPColumnsAL" as read.
+    QStringList columnLists;
 
     std::vector<PPAPColumn> columns;
     double scale = 1.0 / 20; // points per twip of the All Data grid
@@ -51,6 +53,8 @@ struct PPAPReportState {
 
     std::vector<PPAPRow> rows;
     double gridHeight = 0, gridWidth = 0, used = 0;
+    double pageTop = 0;            // where the item rows of the current page begin
+    bool pageStartPending = false; // the next row placed starts a new page
     long page = 0;
 };
 PPAPReportState& EAPPAP();

@@ -302,6 +302,27 @@ TEST_F(PPAPReport, AnItemTallerThanThePageIsPlacedClippedAndThePagingEnds)
     EXPECT_GT(pages, 1);
 }
 
+TEST_F(PPAPReport, AnAxisTallerThanThePageGetsAPageOfItsOwnAndThePagingGoesOn)
+{
+    pageStart(0);
+    EARun().DocumentName = "PPAP";
+    EAPageSetupSet();
+    auto feature = addFeature("Bore", "BORE");
+    itemAxis(feature, "1", {"10", "10", "10"}, "A");
+    QStringList words;
+    for (int i = 0; i < 1500; ++i)
+        words << "characteristic";
+    itemAxis(feature, "2", {"10", "10", "10"}, words.join(' '));
+    itemAxis(feature, "3", {"10", "10", "10"}, "C");
+    ASSERT_TRUE(EA_DocPPAPOptionsRead("PPAP"));
+    ASSERT_TRUE(EA_DocPPAPItemsSet());
+    QStringList layout; // "T" a title row starting a page, else the item number
+    for (const PPAPRow& row : EAPPAP().rows)
+        layout << (row.kind == prTitle ? QString(row.startsPage ? "T" : "t") : lineTexts(row, 4).value(0));
+    EXPECT_EQ(layout, QStringList({"T", "1", "T", "2", "T", "3"}));
+    EXPECT_GT(EAPPAP().rows[3].height, EAPPAP().gridHeight);
+}
+
 TEST_F(PPAPReport, PageCountsOfAPageWithoutRowsAreBlank)
 {
     pageStart(0);
