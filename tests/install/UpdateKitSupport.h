@@ -65,8 +65,16 @@ inline bool AddToPackage(const QString& kit, const QString& rel, const QByteArra
     const QString path = QDir(Package(kit)).filePath(rel);
     if (!vqtest::WriteFile(path, bytes) || ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) != 0)
         return false;
+    // A file the built package already holds (the factory page layouts) is replaced, not listed twice.
     QFile manifest(QDir(Package(kit)).filePath("MANIFEST"));
-    if (!manifest.open(QIODevice::Append))
+    if (!manifest.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray kept;
+    for (const QByteArray& old : manifest.readAll().split('\n'))
+        if (!old.isEmpty() && !old.endsWith('\t' + rel.toUtf8()))
+            kept += old + '\n';
+    manifest.close();
+    if (!manifest.open(QIODevice::WriteOnly | QIODevice::Truncate) || manifest.write(kept) != kept.size())
         return false;
     const QByteArray line = QByteArray::number(mode, 8).rightJustified(4, '0') + '\t' +
                             QByteArray::number(bytes.size()) + '\t' +

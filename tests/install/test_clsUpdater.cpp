@@ -2,6 +2,7 @@
 // the program folder exactly as it was.
 #include "UpdateKitSupport.h"
 #include "InstanceLock.h"
+#include "basUpdateFiles.h"
 #include "clsUpdater.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,9 @@ TEST_F(UpdaterTest, TheBuiltPackageUpdatesAnOlderProgramFolder)
             return inProgram(rel.mid(10));
         if (rel.startsWith("Form Designs/") || rel.startsWith("Templates/"))
             return inProgram("Data/Default/" + rel);
+        for (const UpdateFileRow& row : UPUpdateFiles())
+            if (!UPRowIsFolder(row) && UPRowPackagePath(row) == rel)
+                return inProgram(row.Target.mid(1) + rel);
         return inProgram(rel);
     };
     clsUpdateManifest manifest;
