@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -217,6 +218,8 @@ public:
             }
             auto* page = new SettingsBoundPage(table.bindings, QString(), parent);
             m_pages.push_back(page);
+            if (key == QLatin1String("FDDataSheet"))
+                gridSelection(page);
             return page;
         }
         return nullptr;
@@ -248,6 +251,24 @@ public:
     }
 
 private:
+    // "Dimensional" or "PPAP": the page shows that grid's column texts.
+    static void gridSelection(SettingsBoundPage* page)
+    {
+        auto* ppap = page->findChild<QRadioButton*>(QStringLiteral("optFDDSGridSelection(1)"));
+        if (!ppap)
+            return;
+        const auto follow = [page, ppap] {
+            for (QGroupBox* box : page->findChildren<QGroupBox*>()) {
+                if (box->title() == QLatin1String("Dimensional columns"))
+                    box->setVisible(!ppap->isChecked());
+                if (box->title() == QLatin1String("PPAP columns"))
+                    box->setVisible(ppap->isChecked());
+            }
+        };
+        connect(ppap, &QRadioButton::toggled, page, follow);
+        follow();
+    }
+
     FDContainers m_containers;
     std::vector<SettingsBoundPage*> m_pages;
     std::vector<std::pair<RegionsPanel*, std::span<const SettingBinding>>> m_regions;

@@ -11,6 +11,7 @@
 #include "SettingsPages.h"
 #include "basSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -220,6 +221,7 @@ TEST_F(frmSettingsTest, ScreenshotsOfTheKindPages)
             if (n.parentKind < 0 || QString::fromLatin1(n.key) == QString::fromLatin1(n.text))
                 continue;
             ASSERT_TRUE(d.ST_TabSelect(n.key)) << n.key;
+            QApplication::processEvents(); // the scrolled pages take their width
             vqtest::GrabSave(&d, QStringLiteral("frmSettings_") + QString::fromLatin1(n.key));
         }
     }, DialogTestHook::Click("cmdAction(1)"));
