@@ -9,6 +9,8 @@
 #include "basDataInterface.h"
 #include "basDataInterfaceMerge.h"
 #include "basDataInterfacePPAP.h"
+#include "basMisc.h"
+#include "basExportCharts.h"
 #include "basExportElements.h"
 #include "basExportPPAPVerification.h"
 #include "basExportPages.h"
@@ -149,10 +151,12 @@ QString numberText(const vq::Variant& v)
     return DIDTValueType(v) == 1 ? DIDTValueFormat(v, true).ToString() : v.ToString();
 }
 
-// One line of a cell: text, status colours.
+// One line of a cell: text, status colours, the note beside it, the chart it shows.
 struct LineText {
     QString text;
     long fore = 0, back = -1;
+    QString side;
+    long chartType = -1;
 };
 
 // The sample column's lines of an axis for one sample: the value, then (with a single sample
@@ -185,7 +189,9 @@ std::vector<LineText> sampleLines(const LineAxis& l, const QString& sampleID, bo
         const vq::Variant v = actual->ActualInfo(more[k].second);
         if (v.ToString().isEmpty())
             continue;
-        lines.push_back({numberText(v) + u' ' + QLatin1String(more[k].first), 0, -1});
+        LineText extra;
+        extra.text = numberText(v) + u' ' + QLatin1String(more[k].first);
+        lines.push_back(extra);
     }
     return lines;
 }
@@ -298,6 +304,19 @@ double heightOf(long lines)
     return h * 0.78 * 2 + h * 0.6 * double(lines - 2);
 }
 
+// Where the sample columns stand across the grid; false when there are none.
+bool sampleColumnsSpan(double& left, double& right)
+{
+    bool any = false;
+    for (const PPAPColumn& c : EAPPAP().columns)
+        if (c.columnID == 9) {
+            left = any ? left : c.left;
+            right = c.left + c.width;
+            any = true;
+        }
+    return any;
+}
+
 PPAPCellLine* lastLine(PPAPCell& cell) { return cell.subLines.empty() ? &cell : &cell.subLines.back(); }
 
 void idsSet(PPAPCellLine& line, const LineAxis& l)
@@ -315,8 +334,14 @@ void lineAdd(PPAPRow& row, long c, const PPAPColumn& column, const LineText& t, 
              long spanAbove)
 {
     clsPDFEngine& pdf = EAPDF();
-    const long count = linesOf(pdf, t.text, column.width, EAPPAP().baseFont);
+    const PPAPReportState& s = EAPPAP();
+    const double textWidth = column.sideCell ? column.width - column.sideWidth - 5 : column.width;
+    long count = linesOf(pdf, t.text, textWidth, s.baseFont);
+    if (column.sideCell && !t.side.isEmpty())
+        count = std::max(count, linesOf(pdf, t.side, column.sideWidth, s.baseFont));
     PPAPGeometry g{column.left, 0, column.width, heightOf(count)};
+    if (isChart(column.columnID))
+        g.height = t.chartType >= 0 ? s.rowHeight + s.rowHeight / 10 * double(s.chartSize) : 0;
     PPAPCellFormat format;
     format.use = first;
     format.fontName = QStringLiteral("Arial");
@@ -329,11 +354,33 @@ void lineAdd(PPAPRow& row, long c, const PPAPColumn& column, const LineText& t, 
     line->foreColor = t.fore;
     line->backColor = t.back;
     line->axisSpan = spanAbove;
+    line->sideText = t.side;
+    line->chartType = t.chartType;
     idsSet(*line, l);
     row.cells[std::size_t(c)].RelayTops();
 }
 
 } // namespace
+
+void EAPPAPNumberedAxes(const std::function<void(const QString& number, const clsFeature& feature,
+                                                 const QString& featureID, const std::shared_ptr<clsAxis>& axis,
+                                                 const QString& axisID)>& f)
+{
+    const clsDataMatrix* source = specificationLoaded() ? gSpecMatrix.get() : gDataMatrix.get();
+    if (!source)
+        return;
+    for (const QString& featureID : source->FeatureKeys()) {
+        const std::shared_ptr<clsFeature> feature = source->Feature(featureID);
+        for (const QString& axisID : feature->AxisKeys()) {
+            if (axisID == kProfileWorstCaseAxisID)
+                continue;
+            const std::shared_ptr<clsAxis> axis = feature->Axis(axisID);
+            const QString number = axis->AxisInfoStored(30).ToString().trimmed();
+            if (!number.isEmpty())
+                f(number, *feature, featureID, axis, axisID);
+        }
+    }
+}
 
 PPAPReportState& EAPPAP()
 {
@@ -582,9 +629,6 @@ bool EA_DocPPAPItemList()
         PPAPReportState& s = EAPPAP();
         s.itemKeys.clear();
         s.items.clear();
-        const clsDataMatrix* source = specificationLoaded() ? gSpecMatrix.get() : gDataMatrix.get();
-        if (!source)
-            return true;
         PPAPItemList items;
         auto add = [&](const QString& number, const QString& featureID, const QString& axisID, const QString& placeID) {
             const QString key = number.toUpper();
@@ -601,24 +645,14 @@ bool EA_DocPPAPItemList()
             reference->setAxisInfo(2, placeID);
             (*item)->AxisAdd(reference);
         };
-        for (const QString& featureID : source->FeatureKeys()) {
-            const std::shared_ptr<clsFeature> feature = source->Feature(featureID);
-            for (const QString& axisID : feature->AxisKeys()) {
-                if (axisID == kProfileWorstCaseAxisID)
-                    continue;
-                const std::shared_ptr<clsAxis> axis = feature->Axis(axisID);
-                const QString number = axis->AxisInfo(30).ToString().trimmed();
-                if (number.isEmpty())
-                    continue;
-                add(number, featureID, axisID, QString());
-                if (!specificationLoaded())
-                    continue;
-                const vq::Variant places = axis->AxisPlaceEnum();
-                if (places.IsArray())
-                    for (const vq::Variant& place : places.Array().Data())
-                        add(number, featureID, axisID, place.ToString());
-            }
-        }
+        EAPPAPNumberedAxes([&](const QString& number, const clsFeature&, const QString& featureID,
+                               const std::shared_ptr<clsAxis>& axis, const QString& axisID) {
+            add(number, featureID, axisID, QString());
+            const vq::Variant places = specificationLoaded() ? axis->AxisPlaceEnum() : vq::Variant();
+            if (places.IsArray())
+                for (const vq::Variant& place : places.Array().Data())
+                    add(number, featureID, axisID, place.ToString());
+        });
         s.itemKeys = items.Keys();
         if (s.sort)
             EA_DocPPAPItemsSort(s.itemKeys);
@@ -650,7 +684,7 @@ bool EA_DocPPAPColumnsTitleSet(PPAPRow& row)
             else if (id == 9 && s.smSelection)
                 title = abbreviated && !s.samplesTitle.isEmpty() ? QString() : QStringLiteral("Measurement Range");
             else if (id == 9) {
-                const long index = c.sampleIndex + s.page % std::max(1L, s.pageGroups + 1) * s.smSelCount;
+                const long index = c.sampleIndex + s.group * s.smSelCount;
                 title = index < long(s.sampleIDs.size()) ? QStringLiteral("Sample ") + QString::number(index + 1)
                                                          : QString();
                 if (index < long(s.sampleIDs.size()) && s.titlesFRN && s.titlesAbbSP != 2 && !abbreviated) {
@@ -679,13 +713,8 @@ bool EA_DocPPAPColumnsTitleSet(PPAPRow& row)
             row.cells.back().lineCount = lines;
         }
         if (!s.samplesTitle.isEmpty()) {
-            double left = -1, right = 0;
-            for (const PPAPColumn& c : s.columns)
-                if (c.columnID == 9) {
-                    left = left < 0 ? c.left : left;
-                    right = c.left + c.width;
-                }
-            if (left >= 0) {
+            double left = 0, right = 0;
+            if (sampleColumnsSpan(left, right)) {
                 PPAPCellFormat format;
                 format.use = true;
                 format.fontName = QStringLiteral("Arial");
@@ -768,7 +797,7 @@ bool EA_DocPPAPItemCreate(const clsPrintJobItem& item, long first, long count, P
             return false;
         row.axisCount = long(axes.size());
         const bool single = !s.smSelection && s.smSelCount == 1;
-        const long group = s.page % std::max(1L, s.pageGroups + 1);
+        const long group = s.group;
         bool measured = false;
         long ok = 0, rejects = 0;
         for (const LineAxis& l : axes) {
@@ -796,12 +825,16 @@ bool EA_DocPPAPItemCreate(const clsPrintJobItem& item, long first, long count, P
                                 anyValue = true;
                             }
                         }
-                        lines.push_back({anyValue ? numberText(low) + QStringLiteral(" to ") + numberText(high)
-                                                  : QString(), 0, -1});
+                        LineText range;
+                        if (anyValue)
+                            range.text = numberText(low) + QStringLiteral(" to ") + numberText(high);
+                        lines.push_back(range);
                     } else {
                         const long index = column.sampleIndex + group * s.smSelCount;
                         lines = index < long(s.sampleIDs.size()) ? sampleLines(l, s.sampleIDs[int(index)], single)
                                                                  : std::vector<LineText>{LineText{}};
+                        if (column.sideCell)
+                            lines.front().side = l.axis->AxisInfo(35).ToString();
                     }
                 } else if ((column.columnID == 10 || column.columnID == 11) && s.asterisks) {
                     // One mark per item: its counts over all its axes.
@@ -811,11 +844,22 @@ bool EA_DocPPAPItemCreate(const clsPrintJobItem& item, long first, long count, P
                     const bool noTolerance = measured && ok == 0 && rejects == 0;
                     if (rejectColumn ? rejects > 0 : (ok > 0 || (noTolerance && s.ntAsOK)) && !(s.markRej && rejects > 0))
                         mark = QStringLiteral("*");
-                    lines.push_back({mark, 0, -1});
+                    LineText t;
+                    t.text = mark;
+                    lines.push_back(t);
                 } else if (isChart(column.columnID)) {
-                    lines.push_back({});
+                    // Charted results show the chart; the others leave the cell out.
+                    const std::shared_ptr<clsFeature> f =
+                        l.resultAxisID.isEmpty() ? nullptr : gDataMatrix->Feature(l.resultFeatureID);
+                    const std::shared_ptr<clsAxis> data = f ? f->Axis(l.resultAxisID) : nullptr;
+                    LineText t;
+                    if (data && data->AxisInfo(16).ToBool())
+                        t.chartType = std::max(0L, MCCHConvertEN(column.columnID));
+                    lines.push_back(t);
                 } else {
-                    LineText t{cellText(column, l, item, long(s.rows.size())), 0, -1};
+                    LineText t{cellText(column, l, item, long(s.rows.size())), 0, -1, QString(), -1};
+                    if (column.columnID == 6 && column.sideCell)
+                        t.side = l.axis->AxisInfo(32).ToString();
                     if (isStatistic(column.columnID) && s.stBackcolour) {
                         long back = 0, fore = 0, shade = 0;
                         DIDTCSColour(l.axis, back, fore, column.columnID, shade);
@@ -911,7 +955,8 @@ bool EA_DocPPAPItemAdd(const clsPrintJobItem& item)
     return trap("EA_DocPPAPItemAdd", [&] {
         PPAPReportState& s = EAPPAP();
         const long total = item.AxisCount();
-        itemCount(item);
+        if (s.group == 0)
+            itemCount(item);
         long first = 0;
         while (first < total) {
             PPAPRow rest;
@@ -955,11 +1000,17 @@ bool EA_DocPPAPItemsSet()
         if (s.columns.empty())
             return true;
         EA_DocPPAPItemsNewPageSet();
-        for (const std::shared_ptr<clsPrintJobItem>& item : s.items) {
-            if (EARun().CancelRequested)
-                return false;
-            EA_DocPPAPItemAdd(*item);
+        // More samples than sample columns: the grid again for each further group of samples.
+        for (s.group = 0; s.group <= s.pageGroups; ++s.group) {
+            if (s.group > 0)
+                pageNew();
+            for (const std::shared_ptr<clsPrintJobItem>& item : s.items) {
+                if (EARun().CancelRequested)
+                    return false;
+                EA_DocPPAPItemAdd(*item);
+            }
         }
+        s.group = 0;
         return true;
     });
 }
@@ -1024,7 +1075,29 @@ void rowDraw(clsPDFEngine& pdf, PPAPRow row, double top)
                 format.alignment = 22;
                 drop = line.geometry.height / 5;
             }
-            textDraw(pdf, line, format, x, y, row.kind == prTitle ? 25.0 / 20 : 0, drop);
+            if (line.chartType >= 0) {
+                const PPAPGeometry& g = line.geometry;
+                EAChartImageDraw(line.chartType, line.resultFeatureID, line.resultAxisID,
+                                 specificationLoaded() ? line.specFeatureID : QString(),
+                                 specificationLoaded() ? line.specAxisID : QString(), sampleList(),
+                                 x + g.left + 1, y + g.top + 1, g.width - 2, g.height - 2, std::max(200.0, g.width * 4));
+                return;
+            }
+            double side = 0;
+            for (const PPAPColumn& c : s.columns)
+                if (c.sideCell && c.left == cell.geometry.left)
+                    side = c.sideWidth;
+            if (side > 0 && !line.sideText.isEmpty()) {
+                PPAPCellLine note = line;
+                note.text = line.sideText;
+                note.geometry.left = line.geometry.left + line.geometry.width - side;
+                note.geometry.width = side;
+                PPAPCellFormat plain;
+                plain.alignment = 20;
+                plain.fontSize = s.baseFont;
+                textDraw(pdf, note, plain, x, y, 0, 0);
+            }
+            textDraw(pdf, line, format, x, y, (row.kind == prTitle ? 25.0 / 20 : 0) + (side > 0 ? side + 5 : 0), drop);
         };
         lineDraw(cell);
         for (PPAPCellLine& sub : cell.subLines)
@@ -1052,13 +1125,8 @@ void gridBoxAdd(clsPDFEngine& pdf, double top, double height)
     pdf.PDFPAGE_SetLineWidth(0.25);
     pdf.PDFPAGE_Rectangle(x, top, x + s.gridWidth, top + height);
     pdf.PDFPAGE_Stroke();
-    double left = -1, right = 0;
-    for (const PPAPColumn& c : s.columns)
-        if (c.columnID == 9) {
-            left = left < 0 ? c.left : left;
-            right = c.left + c.width;
-        }
-    if (left >= 0) {
+    double left = 0, right = 0;
+    if (sampleColumnsSpan(left, right)) {
         pdf.PDFPAGE_Rectangle(x + left, top, x + right, top + height);
         pdf.PDFPAGE_Stroke();
     }

@@ -12,9 +12,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class clsAxis;
+class clsFeature;
 class clsPrintJobItem;
 
 struct PPAPColumn {
@@ -56,6 +59,7 @@ struct PPAPReportState {
     double pageTop = 0;            // where the item rows of the current page begin
     bool pageStartPending = false; // the next row placed starts a new page
     long page = 0;
+    long group = 0; // the sample page group being laid out
 };
 PPAPReportState& EAPPAP();
 
@@ -77,6 +81,12 @@ bool EA_DocPPAPItemCreate(const clsPrintJobItem& item, long first, long count, P
 bool EA_DocPPAPItemAdd(const clsPrintJobItem& item);
 bool EA_DocPPAPPrintJob();
 bool EA_DocPPAPItemOKRejCTAdd();
+
+// Every axis of the item source (the loaded specification, else the data matrix) that carries
+// an item number (trimmed), in matrix order; the worst-case axes are left out.
+void EAPPAPNumberedAxes(const std::function<void(const QString& number, const clsFeature& feature,
+                                                 const QString& featureID, const std::shared_ptr<clsAxis>& axis,
+                                                 const QString& axisID)>& f);
 
 // The fill colour of the title row for a "Grid Backcolour" choice (1 to 6).
 long EA_DocPPAPGridBackcolour(long choice);

@@ -37,6 +37,8 @@ struct PPAPCellLine {
     QString specFeatureID, specAxisID, placeID, resultFeatureID, resultAxisID;
     long axisSpan = 0; // axes of the item the line stands for
     long lineSpan = 0; // lines of the sample column it stands beside
+    QString sideText;  // the note beside the text (Nominal and single sample columns)
+    long chartType = -1; // a chart column's line with a chart: its kind
 };
 
 struct PPAPCell : PPAPCellLine {

@@ -7,6 +7,7 @@
 #include "UtxFile.h"
 #include "basDataInterface.h"
 #include "basDataInterfacePPAP.h"
+#include "basExportPPAP.h"
 #include "basExportPPAPCells.h"
 #include "basExportPages.h"
 #include "basSettings.h"
@@ -175,45 +176,32 @@ bool EA_DocPPAPVerificationReportResults(std::vector<VerificationIssue>& issues)
     issues.clear();
     return trap("EA_DocPPAPVerificationReportResults", [&] {
         const bool spec = specificationLoaded();
-        const clsDataMatrix* source = spec ? gSpecMatrix.get() : gDataMatrix.get();
-        if (!source)
-            return true;
-        for (const QString& featureID : source->FeatureKeys()) {
-            const std::shared_ptr<clsFeature> feature = source->Feature(featureID);
-            for (const QString& axisID : feature->AxisKeys()) {
-                if (axisID == kProfileWorstCaseAxisID)
-                    continue;
-                const std::shared_ptr<clsAxis> axis = feature->Axis(axisID);
-                const QString number = axis->AxisInfoStored(30).ToString().trimmed();
-                if (number.isEmpty())
-                    continue;
-                vq::Variant keys[4];
-                if (spec) {
-                    for (long i = 0; i < 4; ++i)
-                        keys[i] = axis->AxisInfoStored(41 + i);
-                } else {
-                    keys[0] = feature->FeatureInfo(0);
-                    keys[1] = feature->FeatureInfo(1);
-                    keys[2] = axis->AxisInfoStored(0);
-                    keys[3] = axis->AxisInfoStored(1);
-                }
-                const long status = spec ? long(axis->AxisInfoStored(45).ToDouble()) : long(PPAPMatchMatched);
-                issueAdd(issues, number, 0, *axis, keys, status, !spec || !keys[2].ToString().isEmpty());
-                if (!spec)
-                    continue;
-                const vq::Variant places = axis->AxisPlaceEnum();
-                if (!places.IsArray())
-                    continue;
-                long n = 1;
-                for (const vq::Variant& placeID : places.Array().Data()) {
-                    const std::shared_ptr<clsPrintJobAxis> place = axis->AxisPlace(placeID.ToString());
-                    for (long i = 0; i < 4; ++i)
-                        keys[i] = place->AxisInfo(3 + i);
-                    issueAdd(issues, number, ++n, *axis, keys, long(place->AxisInfo(7).ToDouble()),
-                             !keys[2].ToString().isEmpty());
-                }
+        EAPPAPNumberedAxes([&](const QString& number, const clsFeature& feature, const QString&,
+                               const std::shared_ptr<clsAxis>& axis, const QString&) {
+            vq::Variant keys[4];
+            if (spec) {
+                for (long i = 0; i < 4; ++i)
+                    keys[i] = axis->AxisInfoStored(41 + i);
+            } else {
+                keys[0] = feature.FeatureInfo(0);
+                keys[1] = feature.FeatureInfo(1);
+                keys[2] = axis->AxisInfoStored(0);
+                keys[3] = axis->AxisInfoStored(1);
             }
-        }
+            const long status = spec ? long(axis->AxisInfoStored(45).ToDouble()) : long(PPAPMatchMatched);
+            issueAdd(issues, number, 0, *axis, keys, status, !spec || !keys[2].ToString().isEmpty());
+            const vq::Variant places = spec ? axis->AxisPlaceEnum() : vq::Variant();
+            if (!places.IsArray())
+                return;
+            long n = 1;
+            for (const vq::Variant& placeID : places.Array().Data()) {
+                const std::shared_ptr<clsPrintJobAxis> place = axis->AxisPlace(placeID.ToString());
+                for (long i = 0; i < 4; ++i)
+                    keys[i] = place->AxisInfo(3 + i);
+                issueAdd(issues, number, ++n, *axis, keys, long(place->AxisInfo(7).ToDouble()),
+                         !keys[2].ToString().isEmpty());
+            }
+        });
         return true;
     });
 }

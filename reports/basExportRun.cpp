@@ -48,13 +48,6 @@ bool isPrintKind(long formType)
 }
 bool isPreviewKind(long formType) { return formType == 2 || formType == 11 || formType == 12 || formType == 15; }
 
-// The documents of another report part that this program does not make yet.
-bool notAvailable(const QString& what)
-{
-    EA_EXErrorMsg(QString(), what + QStringLiteral(" are not available in this version."));
-    return false;
-}
-
 void exportOptionsRead()
 {
     EAExportJob& job = EAJob();

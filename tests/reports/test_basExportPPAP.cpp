@@ -81,6 +81,13 @@ protected:
         ASSERT_TRUE(EA_DocPPAPColumnsInitialize());
     }
     clsPDFEngine& engine() { return *pdf; }
+    // An open page of the form design's document, its page set-up made.
+    void documentStart()
+    {
+        pageStart(0);
+        EARun().DocumentName = "PPAP";
+        EAPageSetupSet();
+    }
     // The texts of column id's lines of a row, cell first.
     static QStringList lineTexts(const PPAPRow& row, long id, int nth = 0)
     {
@@ -137,9 +144,7 @@ TEST_F(PPAPReport, ColumnSetFollowsTheFormDesignOptions)
 
 TEST_F(PPAPReport, ColumnWidthsFillThePageAndTheFontFitsTheSampleColumn)
 {
-    pageStart(0);
-    EARun().DocumentName = "PPAP";
-    EAPageSetupSet();
+    documentStart();
     readColumns();
     ASSERT_TRUE(EA_DocPPAPColumnsWidthSet());
     const auto& columns = EAPPAP().columns;
@@ -175,9 +180,7 @@ TEST_F(PPAPReport, ColumnWidthsFillThePageAndTheFontFitsTheSampleColumn)
 
 TEST_F(PPAPReport, AnItemWithARejectShowsItsMarkUnderRejectOnly)
 {
-    pageStart(0);
-    EARun().DocumentName = "PPAP";
-    EAPageSetupSet();
+    documentStart();
     auto feature = addFeature("Bore", "BORE");
     itemAxis(feature, "1", {"10.01", "10.5", "9.99"}, "X");
     itemAxis(feature, "2", {"10.01", "10.02", "9.99"}, "Y");
@@ -283,9 +286,7 @@ TEST_F(PPAPReport, TextsCutToTheirBoxEndInAnEllipsis)
 
 TEST_F(PPAPReport, AnItemTallerThanThePageIsPlacedClippedAndThePagingEnds)
 {
-    pageStart(0);
-    EARun().DocumentName = "PPAP";
-    EAPageSetupSet();
+    documentStart();
     auto feature = addFeature("Bore", "BORE");
     for (int i = 0; i < 120; ++i)
         itemAxis(feature, "7", {"10", "10", "10"}, QStringLiteral("A%1").arg(i));
@@ -304,9 +305,7 @@ TEST_F(PPAPReport, AnItemTallerThanThePageIsPlacedClippedAndThePagingEnds)
 
 TEST_F(PPAPReport, AnAxisTallerThanThePageGetsAPageOfItsOwnAndThePagingGoesOn)
 {
-    pageStart(0);
-    EARun().DocumentName = "PPAP";
-    EAPageSetupSet();
+    documentStart();
     auto feature = addFeature("Bore", "BORE");
     itemAxis(feature, "1", {"10", "10", "10"}, "A");
     QStringList words;
@@ -321,6 +320,38 @@ TEST_F(PPAPReport, AnAxisTallerThanThePageGetsAPageOfItsOwnAndThePagingGoesOn)
         layout << (row.kind == prTitle ? QString(row.startsPage ? "T" : "t") : lineTexts(row, 4).value(0));
     EXPECT_EQ(layout, QStringList({"T", "1", "T", "2", "T", "3"}));
     EXPECT_GT(EAPPAP().rows[3].height, EAPPAP().gridHeight);
+}
+
+TEST_F(PPAPReport, LaterSamplesRepeatTheGridAndNotesAndChartsHaveTheirCells)
+{
+    documentStart();
+    writeForm({{"Nom Spec Info", "1"}}, "4,6,50,9");
+    auto feature = addFeature("Bore", "BORE");
+    const QString charted = itemAxis(feature, "1", {"10.01", "10.02", "10.03", "10.04", "10.05"}, "X");
+    feature->Axis(charted)->setAxisInfo(16, true);
+    feature->Axis(charted)->setAxisInfo(32, "note");
+    itemAxis(feature, "2", {"10.01", "10.02", "10.03", "10.04", "10.05"}, "Y");
+    ASSERT_TRUE(EA_DocPPAPOptionsRead("PPAP"));
+    ASSERT_TRUE(EA_DocPPAPItemsSet());
+    QStringList firstValues;
+    const PPAPRow* chartRow = nullptr;
+    for (const PPAPRow& row : EAPPAP().rows)
+        if (row.kind == prItem) {
+            firstValues << lineTexts(row, 9).value(0);
+            chartRow = chartRow ? chartRow : &row;
+        }
+    // Three sample columns: samples 1 to 3, then the grid again with samples 4 and 5.
+    EXPECT_EQ(firstValues, QStringList({"10.010", "10.010", "10.040", "10.040"}));
+    EXPECT_EQ(EARun().PPAPCounts.reportItems, 2) << "each item counts once";
+    ASSERT_NE(chartRow, nullptr);
+    for (const PPAPCell& cell : chartRow->cells) {
+        if (cell.columnID == 6) {
+            EXPECT_EQ(cell.sideText, "note");
+        } else if (cell.columnID == 50) {
+            EXPECT_EQ(cell.chartType, 0);
+            EXPECT_DOUBLE_EQ(cell.geometry.height, EAPPAP().rowHeight * 3);
+        }
+    }
 }
 
 TEST_F(PPAPReport, PageCountsOfAPageWithoutRowsAreBlank)
@@ -466,14 +497,18 @@ TEST_F(PPAPSpecification, ReportsOfASmallSpecificationForLooking)
                    {"5", "8", "0.05", "0.05", "Diameter", {"8.01", "8", "7.99"}},
                    {"6", "30", "0.2", "0.2", "Position", {}}});
     result(1)->setAxisInfo(4, "0.15");
+    for (int i : {0, 1, 3})
+        result(i)->setAxisInfo(16, true);
+    spec(0)->setAxisInfo(32, "Datum A");
     for (const char* file : {"PPVL.ini", "PPVP.ini"})
         QFile::copy(QStringLiteral(VQ_FACTORY_FILES "/../") + file, root + "/" + file);
-    writeForm({{"Samples Title", "Measurement Results"}, {"OK Title", "OK"}, {"Reject Title", "NOK"}},
-              "0,4,5,6,7,8,9,10,11,12,19");
+    writeForm({{"Samples Title", "Measurement Results"}, {"OK Title", "OK"}, {"Reject Title", "NOK"},
+               {"Nom Spec Info", "1"}},
+              "0,4,5,6,7,8,9,10,11,12,50");
     EAServices().GridColumn = [](long id, long& width, QString& title) {
         static const QHash<long, QString> titles{{0, "No."}, {4, "Item"}, {5, "Characteristic"}, {6, "Nominal"},
                                                  {7, "+ Tol"}, {8, "- Tol"}, {9, "Sample"}, {10, "OK"},
-                                                 {11, "Reject"}, {12, "Out By"}, {19, "Cpk"}};
+                                                 {11, "Reject"}, {12, "Out By"}, {50, "Individuals"}};
         width = id == 5 ? 1600 : id == 9 ? 1300 : 900;
         title = titles.value(id);
         return true;
