@@ -129,7 +129,7 @@ void frmExportAction::run()
         QCoreApplication::processEvents();
         const long result = EA_EXRun();
         m_running = false;
-        if (!isVisible())
+        if (m_unloaded)
             return; // cancelled: the window is already unloaded
         m_actionReturnEvent = result;
         if (!EARun().ErrorText.isEmpty()) {
@@ -171,6 +171,7 @@ bool frmExportAction::EA_FormUnload()
         // Closed while the run is still on the stack: the run stops at its next poll.
         if (m_running)
             EARun().CancelRequested = true;
+        m_unloaded = true;
         ActionReturnDefault();
         EAJob().Message = nullptr;
         EAJob().Progress = nullptr;

@@ -60,4 +60,5 @@ private:
     QTextEdit* m_rtfMsg;
     QLabel* m_imgCommandBar;
     bool m_running = false;
+    bool m_unloaded = false;
 };

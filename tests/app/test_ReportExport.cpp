@@ -12,6 +12,7 @@
 #include "frmExportAction.h"
 
 #include <QDir>
+#include <functional>
 #include <QFileInfo>
 #include <QPdfDocument>
 #include <QPrinter>
@@ -47,60 +48,72 @@ TEST_F(ReportExportTest, TheDemoSessionExportsAsADimensionalReportWithEveryGridV
     INIValueSet(114, vq::Variant(folder));
     INIValueSet(112, vq::Variant(0L)); // not opened on the desktop
     INIValueSet(113, vq::Variant(0L));
-    INIValueSet(107, vq::Variant(QString()));
+    // Both factory form designs, each with its own page regions.
+    for (const QString orientation : {QStringLiteral("Portrait"), QStringLiteral("Landscape")}) {
+        SCOPED_TRACE(orientation.toStdString());
+        INIValueSet(107, vq::Variant("AIAG CFG-1003 4thEd - " + orientation));
 
-    frmExportAction run(window);
-    run.setFormType(0);
-    run.setFileName(QStringLiteral("Demo Report"));
-    EXPECT_EQ(run.ShowModal(), 11) << run.ErrorText().toStdString();
-    const QString pdf = folder + "/Demo Report.pdf";
-    ASSERT_TRUE(QFileInfo::exists(pdf));
+        frmExportAction run(window);
+        run.setFormType(0);
+        run.setFileName("Demo " + orientation);
+        // The window closes itself when the run is done; until then the answer waits a turn.
+        std::function<void(QDialog&)> wait = [&wait](QDialog&) {
+            if (EAJob().ActionReturnEvent == 0)
+                DialogTestHook::Push(wait);
+        };
+        DialogTestHook::Push(wait);
+        EXPECT_EQ(run.ShowModal(), 11) << run.ErrorText().toStdString();
+        DialogTestHook::Clear(); // the wait queued for a turn that did not come
+        const QString pdf = folder + "/Demo " + orientation + ".pdf";
+        ASSERT_TRUE(QFileInfo::exists(pdf));
 
-    // Every cell of the axis and statistic rows that the report prints, in the PDF's text.
-    const QString text = pdfText(pdf).simplified();
-    ASSERT_FALSE(text.isEmpty());
-    const vq::FlexGrid& g = window->Grid(0)->Grid();
-    const GridInfo& info = gGridInfo[gdAllData];
-    const EADataSheetSource source = GridDataSheetSource(g, info, {}, 0);
-    long checked = 0;
-    for (int r : source.rows) {
-        const long kind = std::size_t(r) < info.tpRows.size() ? info.tpRows[std::size_t(r)].enRowType : 0;
-        if (kind != rkAxis && kind != rkLineStat && kind != rkMin && kind != rkMax && kind != rkMeas)
-            continue;
-        for (int c : source.columns) {
-            const QString cell = g.TextMatrix(r, c).simplified();
-            if (cell.isEmpty() || cell.size() > 12)
+        // Every cell of the axis and statistic rows that the report prints, in the PDF's text.
+        const QString text = pdfText(pdf).simplified();
+        ASSERT_FALSE(text.isEmpty());
+        const vq::FlexGrid& g = window->Grid(0)->Grid();
+        const GridInfo& info = gGridInfo[gdAllData];
+        const EADataSheetSource source = GridDataSheetSource(g, info, {}, 0);
+        long checked = 0;
+        for (int r : source.rows) {
+            const long kind = std::size_t(r) < info.tpRows.size() ? info.tpRows[std::size_t(r)].enRowType : 0;
+            if (kind != rkAxis && kind != rkLineStat && kind != rkMin && kind != rkMax && kind != rkMeas)
                 continue;
-            ++checked;
-            EXPECT_TRUE(text.contains(cell)) << "row " << r << " column " << c << ": " << cell.toStdString();
+            for (int c : source.columns) {
+                const QString cell = g.TextMatrix(r, c).simplified();
+                if (cell.isEmpty() || cell.size() > 12)
+                    continue;
+                ++checked;
+                EXPECT_TRUE(text.contains(cell)) << "row " << r << " column " << c << ": " << cell.toStdString();
+            }
         }
+        EXPECT_GT(checked, 100);
+
+        // Pages to look at.
+        const QString pictures = QString(VQ_BUILD_FOLDER) + "/grabs/DemoReport" + orientation;
+        QDir().mkpath(QFileInfo(pictures).absolutePath());
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf, pictures});
+
+        QPdfDocument written(nullptr);
+        ASSERT_EQ(written.load(pdf), QPdfDocument::Error::None);
+        const int pages = written.pageCount();
+        ASSERT_GE(pages, 1);
+        const bool landscape = written.pagePointSize(0).width() > written.pagePointSize(0).height();
+        EXPECT_EQ(landscape, orientation == "Landscape");
+
+        // Printed onto a PDF-file printer: the same pages, the same orientation.
+        clsPDFViewer viewer;
+        ASSERT_TRUE(viewer.OpenFile(pdf));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString printed = folder + "/printed " + orientation + ".pdf";
+        printer.setOutputFileName(printed);
+        EXPECT_EQ(viewer.PrintTo(printer, EAPrintRangeText(viewer.PageCount(), false, 1, 1), true, landscape), QString());
+        QPdfDocument back(nullptr);
+        ASSERT_EQ(back.load(printed), QPdfDocument::Error::None);
+        EXPECT_EQ(back.pageCount(), pages);
+        for (int p = 0; p < back.pageCount(); ++p)
+            EXPECT_EQ(back.pagePointSize(p).width() > back.pagePointSize(p).height(), landscape) << "page " << p;
     }
-    EXPECT_GT(checked, 100);
-
-    // Pages to look at.
-    const QString pictures = QString(VQ_BUILD_FOLDER) + "/grabs/DemoReport";
-    QDir().mkpath(QFileInfo(pictures).absolutePath());
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf, pictures});
-
-    QPdfDocument written(nullptr);
-    ASSERT_EQ(written.load(pdf), QPdfDocument::Error::None);
-    const int pages = written.pageCount();
-    ASSERT_GE(pages, 1);
-    const bool landscape = written.pagePointSize(0).width() > written.pagePointSize(0).height();
-
-    // Printed onto a PDF-file printer: the same pages, the same orientation.
-    clsPDFViewer viewer;
-    ASSERT_TRUE(viewer.OpenFile(pdf));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString printed = folder + "/printed.pdf";
-    printer.setOutputFileName(printed);
-    EXPECT_EQ(viewer.PrintTo(printer, EAPrintRangeText(viewer.PageCount(), false, 1, 1), true, landscape), QString());
-    QPdfDocument back(nullptr);
-    ASSERT_EQ(back.load(printed), QPdfDocument::Error::None);
-    EXPECT_EQ(back.pageCount(), pages);
-    for (int p = 0; p < back.pageCount(); ++p)
-        EXPECT_EQ(back.pagePointSize(p).width() > back.pagePointSize(p).height(), landscape) << "page " << p;
 }
 
 } // namespace
