@@ -67,6 +67,7 @@ struct ProgramState {
     std::array<QString, 3> SettingsExtension;     // "VQF", "VQP", "VQT"
     std::array<bool, 3> SettingsKindSaved{};      // a file of the kind was written; the main window reloads it
     bool GridReloadRequested = false;             // a setting the grids show changed; the main window refills them
+    long ReloadMode = 0; // set by the settings dialog: 1 reload the grids, 2 the data matrix was restructured
 
     // Page-region file extension of regions 0..10 of a form design
     std::array<QString, 11> RegionFileExtension;

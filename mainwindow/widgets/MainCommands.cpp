@@ -691,16 +691,53 @@ bool MainCommands::VQ_SettingsShow(long page)
             ps.GridReloadRequested = true;
         if (ps.SettingsKindSaved[2] && ps.SettingsName[2] != oldTemplate) {
             gVQPRServices().TMInitialize();
-            ps.GridReloadRequested = true;
+            ps.ReloadMode = std::max(ps.ReloadMode, 1L);
         }
         ps.SettingsKindSaved = {};
-        if (saved && ps.GridReloadRequested)
-            GridLoad(false, true);
+        const bool keep = ps.DataExists;
+        bool reloaded = ps.ReloadMode == 2 && restructuredReload(keep);
+        if (saved) {
+            if (INIValueGet(11).ToDouble() != oldScroll)
+                m_window.Canvas().VQ_ScrollSet();
+            if (ps.GridReloadRequested && !reloaded) {
+                GridLoad(false, keep);
+                reloaded = true;
+            }
+        }
         ps.GridReloadRequested = false;
-        if (saved && INIValueGet(11).ToDouble() != oldScroll)
-            m_window.Canvas().VQ_ScrollSet();
+        if (ps.ReloadMode == 1 && !reloaded)
+            GridLoad(false, keep);
+        ps.ReloadMode = 0;
+        VQ_MNUFormDesignsFill();
         m_window.StatusPanel().VQ_SBUpdate(false);
     });
+}
+
+bool MainCommands::restructuredReload(bool keep)
+{
+    ProgramState& ps = gProgramState();
+    const long answer = MCMsgBox(QStringLiteral("Restructure Matrix"),
+                                 QStringLiteral("The current data has been restructured.  Data must be saved and reloaded?"
+                                                "\r\n\r\nPress OK to perform action.\r\nPressing cancel will reload "
+                                                "original saved data or clear unsaved data."),
+                                 mbOKCancel, &m_window);
+    QString path = ps.SessionFile;
+    if (answer == arOK) {
+        if (!VQ_MNUSave(true)) {
+            // The save-as failed or was cancelled: the restructured data stays, unsaved, and
+            // nothing is cleared.
+            ps.DataChanged = true;
+            GridLoad(false, keep);
+            return true;
+        }
+        path = ps.SessionFile;
+    }
+    DIMXClear(false);
+    if (!path.isEmpty())
+        VQ_MNUOpen(path, false);
+    else
+        GridLoad(true, false);
+    return true;
 }
 
 // ---- start-up wizard ---------------------------------------------------------------------------

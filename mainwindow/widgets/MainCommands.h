@@ -56,6 +56,9 @@ public:
 
 private:
     bool importThenWizard(bool advanced);
+    // After the settings dialog restructured the data matrix: saved and opened again, or the
+    // saved file opened again (unsaved data cleared); a failed save-as keeps the data.
+    bool restructuredReload(bool keep);
     bool gridCommand(const QString& command, const QVariantList& args = {});
     bool exportReport(long mode, long option);
     int gridIndex() const;

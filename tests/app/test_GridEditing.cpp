@@ -4,8 +4,12 @@
 #include "DemoReportsTest.h"
 
 #include "GridCommands.h"
+#include "GridEdit.h"
+#include "GridEditWriteBack.h"
 #include "GridEditor.h"
+#include "GridLayout.h"
 #include "TestSupport.h"
+#include "basDataInterfaceFile.h"
 #include "clsActual.h"
 #include "clsAxis.h"
 #include "clsFeature.h"
@@ -167,6 +171,53 @@ TEST_F(GridEditingTest, CopiesGoToTheClipboardAndTheExportToATabSeparatedFile)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(QString::fromUtf8(bytes.mid(3)).contains(copied.section("\r\n", -1))) << "the axis line is in the report";
+}
+
+TEST_F(GridEditingTest, ARestructuredMatrixStaysWhenItsSaveAsIsCancelled)
+{
+    const long samples = gDataMatrix->SampleCount(false);
+    ASSERT_GT(samples, 0);
+    MWDialogServices().SettingsShow = [](long) {
+        gProgramState().ReloadMode = 2;
+        return true;
+    };
+    DIFileServices().LoadSaveDialog = [](const QString&, const QString&, long, QString&) { return long(arCancel); };
+    DialogTestHook::Push(DialogTestHook::Click("cmdAction(1)")); // OK: save as and open again
+    window->Commands().VQ_SettingsShow(-2);
+    EXPECT_EQ(DialogTestHook::Pending(), 0);
+    EXPECT_EQ(gDataMatrix->SampleCount(false), samples) << "the save-as was cancelled: nothing is cleared";
+    EXPECT_TRUE(gProgramState().DataChanged);
+    EXPECT_EQ(gProgramState().ReloadMode, 0);
+    // Cancel at the question: unsaved data without a session file is cleared.
+    DialogTestHook::Push(DialogTestHook::Click("cmdAction(2)"));
+    window->Commands().VQ_SettingsShow(-2);
+    EXPECT_EQ(gDataMatrix->SampleCount(false), 0);
+}
+
+TEST_F(GridEditingTest, AValueTypedInThePPAPGridReachesTheDataAndMarksAllData)
+{
+    // Item numbers put the axes into the PPAP grid.
+    long item = 0;
+    for (const QString& f : gDataMatrix->FeatureKeys())
+        for (const QString& a : gDataMatrix->Feature(f)->AxisKeys())
+            gDataMatrix->Feature(f)->Axis(a)->setAxisInfo(30, QString::number(++item));
+    window->Commands().GridLoad(false, false);
+    const GridInfo& ppap = gGridInfo[gdPPAP];
+    vq::FlexGrid& g = window->Grid(gdPPAP)->Grid();
+    long row = -1;
+    for (std::size_t r = 0; r + 1 < ppap.tpRows.size() && row < 0; ++r)
+        if (ppap.tpRows[r].enRowType == rkAxis && ppap.tpRows[r].strAxisID != kProfileWorstCaseAxisID &&
+            (ppap.tpRows[r + 1].enRowType < rkMin || ppap.tpRows[r + 1].enRowType > rkMeas))
+            row = static_cast<long>(r);
+    ASSERT_GT(row, 0);
+    const long col = ppap.lngSampleColStart;
+    ASSERT_TRUE(VQ_FGPPAPEditValidCell(g, col, row, false));
+    const GridRow r = ppap.tpRows[static_cast<std::size_t>(row)]; // the edit reloads the grids
+    const QString sampleID = ppap.tpColumns[static_cast<std::size_t>(col)].strSampleID;
+    gGridRefresh() = {};
+    ASSERT_TRUE(VQ_FGADEditCompleteUpdate(g, gdPPAP, col, row, "3.25", 1));
+    EXPECT_EQ(gDataMatrix->Feature(r.strFeatureID)->Axis(r.strAxisID)->Actual(sampleID)->ActualInfo(0).ToString(), "3.25");
+    EXPECT_TRUE(gGridRefresh().allData);
 }
 
 } // namespace
