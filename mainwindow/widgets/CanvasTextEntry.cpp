@@ -108,8 +108,11 @@ bool CanvasTextEntry::VQ_TxtBoxFocusGot(QWidget* box, bool hook)
     return vq::TrapOk(label("txtTextBox_GotFocus"), [&] {
         if (dataHasSamples())
             m_active = true;
-        m_entryKey = box->property("Tag").toString();
-        m_entryText = textOf(box);
+        const QString key = box->property("Tag").toString();
+        // Back in a box whose number was refused, the entry goes on with its first text.
+        if (key != m_entryKey || m_entryKey.isEmpty())
+            m_entryText = textOf(box);
+        m_entryKey = key;
         m_canvas.VQ_CNFocusGot(box);
         if (gProgramState().Compiled && hook && m_canvas.Window()) {
             SMWindowHook(box, m_canvas.Window());

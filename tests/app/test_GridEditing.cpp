@@ -171,6 +171,12 @@ TEST_F(GridEditingTest, CopiesGoToTheClipboardAndTheExportToATabSeparatedFile)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(QString::fromUtf8(bytes.mid(3)).contains(copied.section("\r\n", -1))) << "the axis line is in the report";
+
+    // Without a program for the file the export says so and does not count as done.
+    GridCommandServices().SpreadsheetOpen = [](const QString&) { return false; };
+    DialogTestHook::Push(DialogTestHook::Click("cmdAction(2)"));
+    EXPECT_FALSE(MWGridServices().Command("ExcelExport", {}));
+    EXPECT_EQ(DialogTestHook::Pending(), 0);
 }
 
 TEST_F(GridEditingTest, ARestructuredMatrixStaysWhenItsSaveAsIsCancelled)

@@ -503,6 +503,7 @@ TEST_F(CanvasTest, ANumericTextBoxWritesOnlyNumbersAndEscapeRestoresTheEntry)
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_FALSE(entry.VQ_TxtBoxValidate(box, false));
     EXPECT_EQ(shown, QStringList{"Numeric Required: Number value required."});
+    entry.VQ_TxtBoxFocusGot(box, false); // the focus comes back to the refused box
     entry.VQ_TxtBoxKeyDown(box, 27);
     EXPECT_EQ(box->text(), "4.5") << "Escape gives back the text from the start of the entry";
     box->setText("12.5");
