@@ -6,6 +6,7 @@
 #include "MainEnablingTable.h"
 #include "ProgramState.h"
 #include "RuntimeError.h"
+#include "basDataInterfacePPAP.h"
 #include "basMisc.h"
 #include "basSettings.h"
 #include "clsAxis.h"
@@ -285,8 +286,15 @@ bool VQ_FGADEditValidChart(int grid, vq::FlexGrid& g, long col, long row)
         const long id = columnIDAt(info, col);
         if (!r || r->enRowType != rkAxis || id < gcChart1 || id > gcChartLast)
             return false;
-        if (grid == gdPPAP && !axisOf(gDataMatrix.get(), r->strFeatureID, r->strAxisID))
-            return false;
+        if (grid == gdPPAP) {
+            QString featureID = r->strSpecFeatureID, axisID = r->strSpecAxisID;
+            if (gProgramState().SpecExists)
+                DIPPAPGetDMAxis(featureID, axisID, r->strAxisPlaceID);
+            else
+                featureID = r->strFeatureID, axisID = r->strAxisID;
+            if (!axisOf(gDataMatrix.get(), featureID, axisID))
+                return false;
+        }
         g.setRow(static_cast<int>(row));
         g.setCol(static_cast<int>(col));
         return true;

@@ -14,6 +14,7 @@
 #include "basDataInterface.h"
 #include "basDataInterfaceGDT.h"
 #include "basDataInterfaceMerge.h"
+#include "basDataInterfacePPAP.h"
 #include "basSettings.h"
 #include "basStatistics.h"
 #include "clsActual.h"
@@ -451,10 +452,18 @@ void otherGridsMark(const EditState& s, long columnID)
         flags.ppap = true;
     } else if (const std::shared_ptr<clsFeature> feature = featureOf(gDataMatrix.get(), s.featureID)) {
         const std::shared_ptr<clsAxis> axis = axisOf(gDataMatrix.get(), s.featureID, s.axisID);
-        if (axis && gSpecMatrix &&
-            gSpecMatrix->PPAPSMFeatureAxisIDGet(feature->FeatureInfo(0), feature->FeatureInfo(1), axis->AxisInfo(0),
-                                                axis->AxisInfo(1)))
+        const std::shared_ptr<clsPrintJobAxis> link =
+            axis && gSpecMatrix ? gSpecMatrix->PPAPSMFeatureAxisIDGet(feature->FeatureInfo(0), feature->FeatureInfo(1),
+                                                                      axis->AxisInfo(0), axis->AxisInfo(1))
+                                : nullptr;
+        if (link) {
+            // The PPAP grid shows this axis's values too; its match depends on the axis fields.
             flags.ppap = true;
+            if (s.axisColumnEdit)
+                DIPPAPSMAxisStatusSet(*gSpecMatrix, *gDataMatrix, link->AxisInfo(0).ToString(), link->AxisInfo(1).ToString(),
+                                      feature->FeatureInfo(0), feature->FeatureInfo(1), axis->AxisInfo(0),
+                                      axis->AxisInfo(1), link->AxisInfo(2).ToString());
+        }
     }
     if (columnID == gcItem && GridEditServices().StatusUpdate)
         GridEditServices().StatusUpdate();

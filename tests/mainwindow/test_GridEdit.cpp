@@ -246,6 +246,39 @@ TEST_F(GridEditTest, TheNoteOfASampleWithoutAValueMakesTheValue)
     EXPECT_EQ(axisD()->Actual("ID2")->ActualInfo(7).ToString(), "re-measured");
 }
 
+TEST_F(GridEditTest, AnAxisEditOfALinkedAxisMarksThePPAPGridAndMatchesTheLinkAgain)
+{
+    loadHole();
+    auto feature = std::make_shared<clsFeature>();
+    feature->setFeatureInfo(0, "SPEC");
+    feature->setFeatureInfo(1, 1);
+    auto spec = std::make_shared<clsAxis>();
+    for (const auto& [i, v] : std::vector<std::pair<long, const char*>>{{2, "D"}, {3, "10"}, {4, "0.1"}, {5, "0.1"}, {30, "1"}})
+        spec->setAxisInfo(i, v);
+    const std::shared_ptr<clsFeature> hole = gDataMatrix->Feature(gDataMatrix->FeatureKeys()[0]);
+    spec->setAxisInfo(41, hole->FeatureInfo(0));
+    spec->setAxisInfo(42, hole->FeatureInfo(1));
+    spec->setAxisInfo(43, axisD()->AxisInfo(0));
+    spec->setAxisInfo(44, axisD()->AxisInfo(1));
+    spec->setAxisInfo(45, 1);
+    feature->AxisAdd(spec, "A1");
+    bool select = false;
+    gSpecMatrix->FeatureAdd(feature, false, true, false, select);
+    gProgramState().SpecExists = true;
+    const std::shared_ptr<clsAxis> linked = gSpecMatrix->Feature(gSpecMatrix->FeatureKeys()[0])->Axis("A1");
+
+    // A value edit: the PPAP grid shows it too.
+    gGridRefresh() = {};
+    EXPECT_TRUE(update(axisRow, sampleCol(1), "10.04"));
+    EXPECT_TRUE(gGridRefresh().ppap);
+    EXPECT_EQ(linked->AxisInfo(45).ToLong(), 1);
+    // A tolerance that no longer agrees with the specification: the link is mismatched.
+    gGridRefresh() = {};
+    EXPECT_TRUE(update(axisRow, col(gcPlusTol), "0.2"));
+    EXPECT_TRUE(gGridRefresh().ppap);
+    EXPECT_EQ(linked->AxisInfo(45).ToLong(), 2);
+}
+
 // The PPAP grid while a specification is loaded: item 1 has two places, each an axis row (the
 // first with a Meas row below it); item 2 follows.
 class GridEditSpecTest : public GridEditTest {
