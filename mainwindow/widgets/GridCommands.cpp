@@ -255,14 +255,10 @@ bool select(frmVelquor& window, int grid, long selectionType, long rowType)
 {
     return vq::Trap(label("VQ_MNUSelect"), false, [&] {
         vq::FlexGrid& g = window.Grid(grid)->Grid();
-        const ProgramState& ps = gProgramState();
-        const QString columns =
-            selectionType == 2 && (ps.DataExists || ps.SpecExists) ? VQ_MNUSelectChartColumns(g, grid) : QString();
         if (MWDialogServices().Select(grid, selectionType, rowType) != arOK)
             return false;
         if (selectionType == 2) {
             // The column choice is in the column table now: the grid is built again.
-            Q_UNUSED(columns);
             window.GridRefreshRequest(grid);
             reload(window);
         } else if (selectionType == 3) {
