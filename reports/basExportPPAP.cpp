@@ -193,6 +193,26 @@ std::vector<LineText> sampleLines(const LineAxis& l, const QString& sampleID, bo
         extra.text = numberText(v) + u' ' + QLatin1String(more[k].first);
         lines.push_back(extra);
     }
+    auto add = [&](const QString& text, const char* label) {
+        if (text.isEmpty())
+            return;
+        LineText extra;
+        extra.text = *label ? text + u' ' + QLatin1String(label) : text;
+        lines.push_back(extra);
+    };
+    // The doubled equal-bilateral profile.
+    const long toleranceKind = long(l.axis->AxisInfo(14).ToDouble());
+    double x = 0;
+    if (INIValueGet(94).ToDouble() == 1 && (toleranceKind == 2 || toleranceKind == 5) &&
+        vq::ParseNumber(DIACTGet(actual).ToString(), &x))
+        add(numberText(std::fabs(2 * x)), "Prf");
+    const bool bonus = DIAXBonusExists(l.axis);
+    static const char* const labels[7] = {"", "DFN", "", "DFT", "%TL", "Car", "XR"};
+    for (int i = 0; i < 7; ++i)
+        if (s.lineStats[i] && (i < 6 || bonus))
+            add(DIDTLSFormat(STLineStat(l.axis, actual, i), i).ToString(), labels[i]);
+    if (bonus)
+        add(numberText(actual->ActualInfo(3)), "Bon");
     return lines;
 }
 
@@ -431,6 +451,9 @@ bool EA_DocPPAPOptionsRead(const QString& formDesign)
         s.markRej = flag("PPAP", "Ok Rej Mark Rej", 291, 1);
         s.ntAsOK = flag("PPAP", "Ok Rej NT as OK", 292, 1);
         s.sort = INIValueGet(279).ToString().trimmed() != QLatin1String("0");
+        for (int i = 0; i < 7; ++i)
+            s.lineStats[i] =
+                designNumber(file, "Line Stats", QStringLiteral("Stat%1").arg(i).toLatin1().constData(), 0, 0) == 1;
         s.columns.clear();
         s.okTitle = s.okTitle.trimmed();
         s.rejectTitle = s.rejectTitle.trimmed();

@@ -38,6 +38,7 @@ struct PPAPReportState {
     bool integTols = false, smSelection = false, titlesShow = true, titlesFRN = true, chBackcolour = true,
          stBackcolour = true, reportDeviation = false, useTBH = false, combineMeasNote = false, firstColumnFill = true,
          asterisks = true, markRej = true, ntAsOK = true, sort = true;
+    bool lineStats[7] = {false, false, false, false, false, false, false}; // [Line Stats] "Stat0".."Stat6"
     long smSelCount = 6, titlesAbbSP = 0, baseFontChars = 11, gridBackcolour = 1, nomSpecInfo = 0, chartSize = 20;
     QString okTitle, rejectTitle, itemTitle, samplesTitle, nomTitle1, nomTitle2;
     // "PPAPColumns", "PPAPColumnsNM", "PPAPColumnsSZ", "PPAPColumnsAL" as read.

@@ -40,17 +40,24 @@ protected:
     // "PPAP.VQF" with the factory header and footer and these [DataSheet] / [PPAP] keys.
     void writeForm(std::initializer_list<std::pair<const char*, const char*>> keys, const QString& columns = "0,4,5,6,7,8,9,10,11")
     {
+        // Keys starting with "!" go to [DataSheet], with "@" to [Line Stats], the others to [PPAP].
         QByteArray text = "[Main]\r\nForm Orientation=2\r\n[CT Names]\r\nName2=Header - Landscape\r\nName3=Footer - Landscape\r\n"
-                          "[DataSheet]\r\nPPAPColumns=" + columns.toUtf8() + "\r\nSM Sel Count=3\r\n";
-        QByteArray ppap = "[PPAP]\r\n";
+                          "[DataSheet]\r\nPPAPColumns=" + columns.toUtf8() + "\r\n";
+        QByteArray ppap = "[PPAP]\r\n", lineStats = "[Line Stats]\r\n";
+        bool sampleCount = false;
         for (const auto& [key, value] : keys) {
             const QByteArray line = QByteArray(key) + "=" + value + "\r\n";
+            sampleCount = sampleCount || QByteArray(key) == "!SM Sel Count";
             if (QByteArray(key).startsWith("!"))
                 text += line.mid(1);
+            else if (QByteArray(key).startsWith("@"))
+                lineStats += line.mid(1);
             else
                 ppap += line;
         }
-        ASSERT_TRUE(vqtest::WriteFile(gProgramState().SettingsFolder[0] + "/PPAP.VQF", text + ppap));
+        if (!sampleCount)
+            text += "SM Sel Count=3\r\n";
+        ASSERT_TRUE(vqtest::WriteFile(gProgramState().SettingsFolder[0] + "/PPAP.VQF", text + ppap + lineStats));
     }
     // An axis with item number, nominal 10 +/- 0.1 and these values of samples ID1..ID3.
     QString itemAxis(const std::shared_ptr<clsFeature>& feature, const QString& item, const std::vector<QString>& values,
@@ -352,6 +359,27 @@ TEST_F(PPAPReport, LaterSamplesRepeatTheGridAndNotesAndChartsHaveTheirCells)
             EXPECT_DOUBLE_EQ(cell.geometry.height, EAPPAP().rowHeight * 3);
         }
     }
+}
+
+TEST_F(PPAPReport, ASingleSampleColumnStacksTheChosenLineStatistics)
+{
+    documentStart();
+    writeForm({{"!SM Sel Count", "1"}, {"@Stat1", "1"}, {"@Stat4", "1"}}, "4,9");
+    auto feature = addFeature("Bore", "BORE");
+    itemAxis(feature, "1", {"10.01"}, "X");
+    ASSERT_TRUE(EA_DocPPAPOptionsRead("PPAP"));
+    ASSERT_TRUE(EA_DocPPAPItemsSet());
+    const PPAPRow& row = EAPPAP().rows.back();
+    const QStringList lines = lineTexts(row, 9);
+    ASSERT_EQ(lines.size(), 3) << lines.join("|").toStdString();
+    EXPECT_EQ(lines[0], "10.010");
+    EXPECT_EQ(lines[1], "0.010 DFN");
+    EXPECT_TRUE(lines[2].endsWith(" %TL")) << lines[2].toStdString();
+    // One box for the value and its lines: no line between them.
+    long inside = 0;
+    for (const PPAPGridLine& l : row.lines)
+        inside += l.y1 == l.y2 && l.y1 > 0 && l.y1 < row.height ? 1 : 0;
+    EXPECT_EQ(inside, 0);
 }
 
 TEST_F(PPAPReport, PageCountsOfAPageWithoutRowsAreBlank)
