@@ -41,6 +41,20 @@ const DemoReport kDemoReports[] = {
     {"Metrosoft Quartis/Bracket-100 Q 1.txt", "Metrosoft Quartis", 4, 4},
     {"MCosmos Excel/Bracket-100 MC 1.xlsx", "MCosmos Excel", 3, 5},
     {"Yachiyo CSV/Bracket-100 lot 7.csv", "Yachiyo CSV", 3, 3, 3}, // one part a row
+    // One row a feature, named by the text line above it.
+    {"CSV/Bracket-100 CSV 1.csv", "CSV", 4, 4},
+    {"Stats Export/Bracket-100 SE 1.csv", "Stats Export", 4, 4},
+    {"Metrologic/Bracket-100 ML 1.csv", "Metrologic", 3, 3},
+    {"Metrosoft CM/Bracket-100 CM 1.csv", "Metrosoft CM", 4, 4},
+    // Rows gathered under their feature: by the unnamed rows (QC 5000), between blank rows (Cam2).
+    {"QC 5000 - IK 5000/Bracket-100 QC 1.csv", "QC 5000 - IK 5000", 3, 7},
+    {"Faro Cam2 CSV/Bracket-100 cam2 2.csv", "Faro Cam2 CSV", 3, 7},
+    {"Geomeasure/Bracket-100 GM 1.txt", "Geomeasure", 4, 4},
+    // Each axis its own feature; only the first of an element carries the element's name.
+    {"MCosmos/Bracket-100 MC 2.txt", "MCosmos", 7, 7},
+    // PNT1 and PNT2 give X, Y, Z and the vector deviation; HOLE 1 D and SLOT 1 W one axis each.
+    {"Tarus/Bracket-100 TA 1.txt", "Tarus", 4, 10},
+    {"Marposs/Bracket-100 MP 1.txt", "Marposs", 3, 4},
 };
 
 class DemoReportTest : public ImportEngineTest {
