@@ -125,6 +125,8 @@ bool frmExportAction::EA_FormActivate()
 void frmExportAction::run()
 {
     vq::TrapOk(label("EA_FormActivate"), [&] {
+        if (m_unloaded)
+            return; // closed before the run began: nothing is made
         m_running = true;
         QCoreApplication::processEvents();
         const long result = EA_EXRun();

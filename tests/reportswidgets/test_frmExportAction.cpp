@@ -3,6 +3,9 @@
 #include "basExportRun.h"
 #include "frmExportAction.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <functional>
 #include <QPushButton>
 #include <QTextEdit>
@@ -35,6 +38,22 @@ TEST_F(ExportWindow, ErrorsKeepTheWindowOpenWithTheirTextUntilClose)
     run.setFileName("Report");
     EXPECT_EQ(run.ShowModal(), 4) << "nothing was written";
     EXPECT_EQ(run.ErrorText(), "Missing:\r\nCould not load form.");
+}
+
+TEST_F(ExportWindow, ClosedBeforeItsRunBeginsMakesNothing)
+{
+    INIValueSet(114, vq::Variant(folder));
+    vqtest::WriteFile(gProgramState().SettingsFolder[0] + "/Report.VQF", "[Main]\r\n");
+    INIValueSet(107, vq::Variant(QString("Report")));
+    DialogTestHook::Push(DialogTestHook::Close());
+    {
+        frmExportAction run(owner.get());
+        run.setFormType(0);
+        run.setFileName("Report");
+        EXPECT_EQ(run.ShowModal(), 4);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(folder + "/Report.pdf"));
 }
 
 TEST_F(ExportWindow, CaptionsAndActionWordsByFormType)
