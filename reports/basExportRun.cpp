@@ -406,6 +406,12 @@ bool EA_DocCreate(const QString& formDesign)
             return false;
         }
         EA_DocSettingsRead(formDesign);
+        // PPAP documents show mirrored negative nominals as setting 305 says; the flag never
+        // outlives the form design's documents, also after an error.
+        struct MirrorScope {
+            explicit MirrorScope(bool on) { gMirrorNegNominal = on; }
+            ~MirrorScope() { gMirrorNegNominal = false; }
+        } mirror((job.DocumentSettings.PPAPFormat || job.PPAPVerificationReport) && settingOn(305));
         if (job.SampleOptions.MultiLineSM == 1 && !job.AllSamplesInOne)
             job.AllSamplesInOne = job.DocumentSettings.SMSelCount >= sampleCount();
         const long count = EA_DocCount();
