@@ -3,8 +3,10 @@
 #include "ProgramState.h"
 #include "basSettingsTable.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace DataNumber {
 
@@ -56,43 +58,47 @@ Mask parseMask(const QString& mask)
     return m;
 }
 
-// Increments a decimal digit string by one unit in its last place.
-void incrementDigits(QString& digits)
-{
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        if (digits[i] != QLatin1Char('9')) {
-            digits[i] = QChar(digits[i].unicode() + 1);
-            return;
-        }
-        digits[i] = QLatin1Char('0');
-    }
-    digits.prepend(QLatin1Char('1'));
-}
-
 // |value| rounded half away from zero to `places` decimals, as the digit string of
-// value * 10^places (at least "0").
+// value * 10^places (at least "0"). Works on the 15 significant digits of the value written as
+// "%.14e" would write it (to_chars gives the same digits without the C library's formatting).
 QString roundedDigits(double value, int places)
 {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value)); // d.dddddddddddddde+XX
-    const QString s = QString::fromLatin1(buf);
-    const qsizetype e = s.indexOf(QLatin1Char('e'));
-    const QString digits = s.left(1) + s.mid(2, e - 2); // 15 significant digits
-    const int exponent = s.mid(e + 1).toInt();
+    char buf[64];
+    const std::to_chars_result written =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const char* e = std::find(buf, written.ptr, 'e');
+    std::string digits;
+    digits.reserve(16);
+    digits += buf[0];
+    for (const char* p = buf + 2; p < e; ++p)
+        digits += *p;
+    int exponent = 0;
+    if (e + 1 < written.ptr) {
+        const bool negative = e[1] == '-';
+        const char* from = e[1] == '-' || e[1] == '+' ? e + 2 : e + 1;
+        std::from_chars(from, written.ptr, exponent);
+        if (negative)
+            exponent = -exponent;
+    }
     const long long keep = static_cast<long long>(exponent) + 1 + places;
     if (keep < 0)
         return QStringLiteral("0");
-    QString out;
-    if (keep >= digits.size())
-        out = digits + QString(static_cast<qsizetype>(keep - digits.size()), QLatin1Char('0'));
-    else
-        out = digits.left(static_cast<qsizetype>(keep));
-    const bool roundUp = keep < digits.size() && digits[static_cast<qsizetype>(keep)] >= QLatin1Char('5');
-    if (out.isEmpty())
-        out = QStringLiteral("0");
-    if (roundUp)
-        incrementDigits(out);
-    return out;
+    const long long size = static_cast<long long>(digits.size());
+    std::string out = keep >= size ? digits + std::string(static_cast<std::size_t>(keep - size), '0')
+                                   : digits.substr(0, static_cast<std::size_t>(keep));
+    const bool roundUp = keep < size && digits[static_cast<std::size_t>(keep)] >= '5';
+    if (out.empty())
+        out = "0";
+    if (roundUp) {
+        std::size_t i = out.size();
+        while (i > 0 && out[i - 1] == '9')
+            out[--i] = '0';
+        if (i == 0)
+            out.insert(out.begin(), '1');
+        else
+            ++out[i - 1];
+    }
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 QString group(const QString& intPart, QChar sep)
@@ -178,7 +184,14 @@ QString FormatNumber(double value, const QString& mask)
         return ToText(vq::Variant(value));
     if (!std::isfinite(value))
         return ToText(vq::Variant(value));
-    const Mask m = parseMask(mask);
+    // Grids format thousands of values with one mask: it is read once.
+    thread_local QString lastMask;
+    thread_local Mask lastParsed;
+    if (mask != lastMask || lastMask.isNull()) {
+        lastParsed = parseMask(mask);
+        lastMask = mask;
+    }
+    const Mask& m = lastParsed;
     const int places = m.decZeros + m.decHashes;
     const QString digits = roundedDigits(value, places);
     QString intPart = digits.left(qMax<qsizetype>(0, digits.size() - places));

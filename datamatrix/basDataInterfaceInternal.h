@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the procedures of basDataInterface (not part of its interface).
 
+#include "RuntimeError.h"
 #include "Variant.h"
 
 #include "clsMouseStyle.h"
@@ -14,9 +15,10 @@ namespace di {
 inline const QString kCrLf = QStringLiteral("\r\n");
 
 // The error label of a basDataInterface procedure: "basDataInterface: <name>".
-inline QString Label(const char* name)
+inline const QString& Label(const char* name)
 {
-    return QStringLiteral("basDataInterface: ") + QLatin1String(name);
+    thread_local vq::TrapLabels labels("basDataInterface: ");
+    return labels.Get(name);
 }
 
 // Unset, Null or the empty text.

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the basStatistics source files; not part of the module's interface.
 
+#include "RuntimeError.h"
 #include "Variant.h"
 
 #include <QString>
@@ -34,9 +35,10 @@ inline double RoundTo(double value, int places = 12)
     return std::copysign(whole, scaled) / kScale[places];
 }
 
-inline QString Label(const char* procedure)
+inline const QString& Label(const char* procedure)
 {
-    return QStringLiteral("basStatistics: ") + QLatin1StringView(procedure);
+    thread_local vq::TrapLabels labels("basStatistics: ");
+    return labels.Get(procedure);
 }
 
 // The elements of an array argument; a non-array gives none.

@@ -86,3 +86,15 @@ void ReportError(long number, const QString& description, const QString& label)
 }
 
 } // namespace vq
+
+const QString& vq::TrapLabels::Get(const char* procedure)
+{
+    Slot& slot = m_slots[(reinterpret_cast<std::uintptr_t>(procedure) >> 3) % kSlots];
+    if (slot.name == procedure)
+        return *slot.label;
+    auto it = m_labels.find(procedure);
+    if (it == m_labels.end())
+        it = m_labels.emplace(procedure, m_prefix + QLatin1StringView(procedure)).first;
+    slot = {procedure, &it->second};
+    return it->second;
+}

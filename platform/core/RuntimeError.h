@@ -3,8 +3,13 @@
 // and the one trap pattern every public procedure uses at its boundary.
 
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace vq {
@@ -98,6 +103,26 @@ bool TrapOk(const QString& label, F&& body)
 }
 
 inline constexpr short vbTrue = -1;
+
+// The trap labels of one module, prefix + procedure name, each built once: a procedure called
+// for every value of a large grid would otherwise build its label text on every call.
+class TrapLabels {
+public:
+    explicit TrapLabels(const char* prefix) : m_prefix(QString::fromLatin1(prefix)) {}
+    const QString& Get(const char* procedure);
+
+private:
+    // Procedure names are literals: a small table by the name's address answers almost every
+    // call; the labels themselves are kept by name.
+    struct Slot {
+        const char* name = nullptr;
+        const QString* label = nullptr;
+    };
+    static constexpr std::size_t kSlots = 256;
+    QString m_prefix;
+    std::array<Slot, kSlots> m_slots{};
+    std::unordered_map<std::string, QString> m_labels;
+};
 inline constexpr short vbFalse = 0;
 
 } // namespace vq

@@ -41,6 +41,9 @@ TEST_F(DataMatrixTest, ValueFormatFollowsTheDecimalCommaRules)
         {false, false, false, Variant("0.000049"), "0.0000", false, Variant("0.0000")},
         {false, false, false, Variant(1234567.891), "0.00", false, Variant("1234567.89")},
         {false, false, false, Variant("12.5"), "0", false, Variant("13")},
+        {false, false, false, Variant("9.9995"), "0.000", false, Variant("10.000")}, // the carry runs through every 9
+        {false, false, false, Variant("-0.0004"), "0.000", false, Variant("0.000")}, // no sign on a zero shown
+        {false, false, false, Variant(1e-300), "0.00", false, Variant("0.00")},
         {false, false, false, Variant("PASS"), "0.00", false, Variant()},
         {false, false, false, Variant(" "), "0.00", false, Variant()},
         {false, false, false, Variant(), "0.00", false, Variant()},
