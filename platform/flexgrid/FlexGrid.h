@@ -363,6 +363,7 @@ private:
     void ModifyFormats(Change&& change);
     void SetFormatIndex(int row, int col, std::uint32_t index);
     void SetPicture(int row, int col, const QImage& picture, std::int64_t key = -1);
+    const PictureEntry* PictureAt(int row, int col) const;
     FlexCellRange TargetRange() const;
     bool MergesLeftPlain(int row, int col) const;
     bool MergesUpPlain(int row, int col) const;

@@ -192,7 +192,7 @@ void FlexGrid::SetPicture(int row, int col, const QImage& picture, std::int64_t 
     rs.pictures->push_back({col, picture, key});
 }
 
-QImage FlexGrid::CellPictureAt(int row, int col) const
+const FlexGrid::PictureEntry* FlexGrid::PictureAt(int row, int col) const
 {
     CheckRow(row);
     CheckCol(col);
@@ -200,30 +200,25 @@ QImage FlexGrid::CellPictureAt(int row, int col) const
     if (rs.pictures)
         for (const PictureEntry& p : *rs.pictures)
             if (p.col == col)
-                return p.key < 0 ? p.image : m_pictureSource ? m_pictureSource(p.key) : QImage();
-    return QImage();
+                return &p;
+    return nullptr;
+}
+
+QImage FlexGrid::CellPictureAt(int row, int col) const
+{
+    const PictureEntry* p = PictureAt(row, col);
+    if (!p)
+        return QImage();
+    return p->key < 0 ? p->image : m_pictureSource ? m_pictureSource(p->key) : QImage();
 }
 
 std::int64_t FlexGrid::CellPictureKeyAt(int row, int col) const
 {
-    CheckRow(row);
-    CheckCol(col);
-    const RowStore& rs = m_rows[static_cast<std::size_t>(row)];
-    if (rs.pictures)
-        for (const PictureEntry& p : *rs.pictures)
-            if (p.col == col)
-                return p.key;
-    return -1;
+    const PictureEntry* p = PictureAt(row, col);
+    return p ? p->key : -1;
 }
 
-bool FlexGrid::CellHasPicture(int row, int col) const
-{
-    CheckRow(row);
-    CheckCol(col);
-    const RowStore& rs = m_rows[static_cast<std::size_t>(row)];
-    return rs.pictures && std::any_of(rs.pictures->begin(), rs.pictures->end(),
-                                      [&](const PictureEntry& p) { return p.col == col; });
-}
+bool FlexGrid::CellHasPicture(int row, int col) const { return PictureAt(row, col) != nullptr; }
 
 QImage FlexGrid::CellPicture() const
 {
