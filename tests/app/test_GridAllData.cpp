@@ -267,6 +267,12 @@ TEST_F(AllDataGridTest, IndividualsChartsSampleToggleAndMarksInTheRealWindow)
     EXPECT_GT(g.ColWidth(static_cast<int>(info.lngSampleColStart)), 0);
     EXPECT_GT(shownStatisticRows(), 0);
     EXPECT_FALSE(gProgramState().DataChanged);
+    // In the PPAP grid, with the samples shown in both grids: shown in the All Data grid only.
+    ASSERT_TRUE(VQ_FGADMNUEvent(*window, gdPPAP, 42, gGridInfo[gdPPAP].lngSampleColStart, gGridInfo[gdPPAP].lngFixedRows));
+    EXPECT_EQ(INIValueGet(59, gcSamples).ToString().left(1), "2");
+    EXPECT_GT(g.ColWidth(static_cast<int>(info.lngSampleColStart)), 0);
+    ASSERT_TRUE(VQ_FGADMNUEvent(*window, gdPPAP, 42, gGridInfo[gdPPAP].lngSampleColStart, gGridInfo[gdPPAP].lngFixedRows));
+    EXPECT_EQ(INIValueGet(59, gcSamples).ToString().left(1), "1");
 
     // A double click on the Mark cell marks the axis, another unmarks it.
     g.setRow(static_cast<int>(firstAxisRow));
