@@ -32,6 +32,11 @@ frmMsgBox::StyleSpec frmMsgBox::StyleTable(long style)
 {
     const QString information = QStringLiteral("Information_M");
     const QString question = QStringLiteral("Question_M");
+    // A style may carry an icon beside its buttons (Yes/No with the question mark, 4 + 32):
+    // the buttons decide the box, else a Yes/No question would show only OK.
+    const long buttons = style > 0 ? (style & 0x0F) : style;
+    if (buttons != 0)
+        style = buttons;
     switch (style) {
     case mbOKCancel:
         return {information, {{{}, {QStringLiteral("OK"), arOK}, {QStringLiteral("Cancel"), arCancel}}}};

@@ -46,6 +46,10 @@ TEST_F(MsgBoxWindowTest, EachStyleShowsItsButtonsAndEachButtonItsAnswer)
         {0, {"", "", "OK"}, {0, 0, 3}},
         {48, {"", "", "OK"}, {0, 0, 3}},
         {64, {"", "", "OK"}, {0, 0, 3}},
+        // Buttons with an icon beside them.
+        {4 + 32, {"", "Yes", "No"}, {0, 6, 7}},
+        {3 + 48, {"Yes", "No", "Cancel"}, {6, 7, 4}},
+        {1 + 16, {"", "OK", "Cancel"}, {0, 3, 4}},
     };
     for (const Case& c : cases) {
         for (int i = 0; i < 3; ++i) {
