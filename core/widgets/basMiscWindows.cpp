@@ -145,6 +145,10 @@ bool MCFormPositionCentre(QWidget* window, const QWidget* owner)
             refWidth = area.Right - area.left;
             refHeight = area.Bottom - area.top;
         }
+        // A window not shown yet has no size of its own: centre it at the size showing it
+        // would give it, or it keeps its placeholder size's corner and hangs off the owner.
+        if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized))
+            window->adjustSize();
         const QRect frame = window->geometry();
         const long width = std::lround(vq::PixelsToTwipsX(frame.width()));
         const long height = std::lround(vq::PixelsToTwipsY(frame.height()));

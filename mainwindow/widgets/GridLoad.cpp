@@ -5,6 +5,7 @@
 #include "GridColumns.h"
 #include "GridLayout.h"
 #include "GridPPAPFill.h"
+#include "MainStatusPanel.h"
 #include "RuntimeError.h"
 #include "SpecState.h"
 #include "basDataInterface.h"
@@ -115,6 +116,12 @@ bool VQ_FGDataLoad(frmVelquor& window, bool clear, bool keepCell)
     // The report pages show what the grids now show.
     window.Canvas().VQ_CTDataFillVR(false);
     DIDTMUpdateExists();
+    // Every reload, also one a dialog asks for, leaves the titles and counts of the new data.
+    if (loaded) {
+        window.VQ_FormTitleSet();
+        window.VQ_TabTitleSet();
+        window.StatusPanel().VQ_SBUpdate(false);
+    }
     return loaded;
 }
 

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -73,6 +75,21 @@ TEST_F(MiscWindowsTest, CentreOnTheOwnerOrTheWorkArea)
     const QRect frame = window.geometry();
     EXPECT_NEAR(frame.center().x(), workArea().center().x(), 2);
     EXPECT_NEAR(frame.center().y(), workArea().center().y(), 2);
+
+    // A dialog laid out but not shown yet is centred at the size it shows with.
+    QWidget owner;
+    owner.setGeometry(0, 0, 1000, 800);
+    QDialog dialog(&owner);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* body = new QWidget(&dialog);
+    body->setMinimumSize(400, 300);
+    layout->addWidget(body);
+    ASSERT_TRUE(MCFormPositionCentre(&dialog, &owner));
+    dialog.show();
+    const QRect shown = dialog.geometry();
+    EXPECT_GE(shown.width(), 400);
+    EXPECT_NEAR(shown.center().x(), 500, 2);
+    EXPECT_NEAR(shown.center().y(), 400, 2);
 }
 
 TEST_F(MiscWindowsTest, PicturesAndImageLists)
