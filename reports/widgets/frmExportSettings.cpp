@@ -260,8 +260,12 @@ void frmExportSettings::settingsRead()
     m_txtFileSuffix->setText(INIValueGet(117).ToString());
     m_chkScale->setChecked(settingOn(243));
     m_folder = INIValueGet(114).ToString();
-    if (m_folder.trimmed().isEmpty())
+    if (m_folder.trimmed().isEmpty()) {
+        // The user's documents folder is the offered default; a fresh account may not have it
+        // yet, and an export into the folder offered must not fail for that.
         m_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(m_folder);
+    }
     pagesEnable();
     folderShow();
     samplesFill();

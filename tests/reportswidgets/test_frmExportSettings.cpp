@@ -3,6 +3,9 @@
 #include "basExportSettings.h"
 #include "frmExportSettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,8 +88,18 @@ TEST_F(ExportSettings, ExportWritesItsSettingsAndTheCloseBoxCancels)
         grab(d, "frmExportSettings.png");
         d.findChild<QPushButton*>("cmdAction(0)")->click();
     });
+    // No export folder chosen yet and a fresh home without a documents folder: the folder
+    // offered is there to export into.
+    INIValueSet(114, vq::Variant(QString()));
+    const QByteArray home = qgetenv("HOME");
+    const QString freshHome = vqtest::TestFolder() + "/fresh-home";
+    QDir().mkpath(freshHome);
+    qputenv("HOME", QFile::encodeName(freshHome));
     frmExportSettings dialog(owner.get());
     EXPECT_EQ(dialog.ShowModal(), 11);
+    qputenv("HOME", home);
+    EXPECT_TRUE(dialog.Folder().startsWith(freshHome)) << dialog.Folder().toStdString();
+    EXPECT_TRUE(QFileInfo(dialog.Folder()).isDir()) << dialog.Folder().toStdString();
     EXPECT_EQ(dialog.FileName(), "Lot 7");
     EXPECT_EQ(INIValueGet(107).ToString(), "Second");
     EXPECT_EQ(INIValueGet(117).ToString(), "-");
