@@ -451,6 +451,12 @@ bool EA_DocPPAPOptionsRead(const QString& formDesign)
         s.markRej = flag("PPAP", "Ok Rej Mark Rej", 291, 1);
         s.ntAsOK = flag("PPAP", "Ok Rej NT as OK", 292, 1);
         s.sort = INIValueGet(279).ToString().trimmed() != QLatin1String("0");
+        for (int i = 0; i < 6; ++i) {
+            const QString key = QStringLiteral("Show%1").arg(i);
+            s.titleInfo[i] = INICTValueRead(file, QStringLiteral("Data Sheet AD Titles"), key,
+                                            INIValueGet(130, i).ToString())
+                                 .trimmed() == QLatin1String("1");
+        }
         for (int i = 0; i < 7; ++i)
             s.lineStats[i] =
                 designNumber(file, "Line Stats", QStringLiteral("Stat%1").arg(i).toLatin1().constData(), 0, 0) == 1;
@@ -685,6 +691,31 @@ bool EA_DocPPAPItemList()
     });
 }
 
+QString EA_DocPPAPSampleTitle(long index, long abbreviation)
+{
+    const PPAPReportState& s = EAPPAP();
+    if (index < 0 || index >= long(s.sampleIDs.size()))
+        return {};
+    const QString& id = s.sampleIDs[int(index)];
+    QString first = QStringLiteral("Sample ") + QString::number(index + 1);
+    if (s.titlesFRN && abbreviation < 2) {
+        const QString name = DISMInfo(id, -1, 1, 0).ToString();
+        if (!name.isEmpty())
+            first += u' ' + name;
+    }
+    if (abbreviation > 0)
+        return first;
+    // The same items, in the same order, as the All Data grid's fixed rows: report items 1 to 3
+    // with the grid's title prefix, then the file name, size and date.
+    const long titleChars = long(INIValueGet(131).ToDouble());
+    static const long fileItems[3] = {1, 3, 4};
+    QStringList lines{first};
+    for (int i = 0; i < 6; ++i)
+        if (s.titleInfo[i])
+            lines << (i < 3 ? DISMInfo(id, i + 1, -1, titleChars) : DISMInfo(id, -1, fileItems[i - 3], 0)).ToString();
+    return lines.join(kCrLf);
+}
+
 bool EA_DocPPAPColumnsTitleSet(PPAPRow& row)
 {
     return trap("EA_DocPPAPColumnsTitleSet", [&] {
@@ -694,7 +725,7 @@ bool EA_DocPPAPColumnsTitleSet(PPAPRow& row)
         row.kind = prTitle;
         const double fontSize = s.baseFont / 1.2;
         const double lineHeight = s.rowHeight - 4 + 0.01;
-        const bool abbreviated = s.page > 0 && s.titlesAbbSP > 0;
+        const long abbreviation = s.titleAbbreviation;
         for (const PPAPColumn& c : s.columns) {
             QString title = c.title;
             const long id = c.columnID;
@@ -705,19 +736,12 @@ bool EA_DocPPAPColumnsTitleSet(PPAPRow& row)
             else if (id == 6 && s.nomSpecInfo == 2 && !s.nomTitle2.trimmed().isEmpty()) title = s.nomTitle2;
             else if (id == 7 && s.integTols) title = QStringLiteral("\u00B1 Tol");
             else if (id == 9 && s.smSelection)
-                title = abbreviated && !s.samplesTitle.isEmpty() ? QString() : QStringLiteral("Measurement Range");
-            else if (id == 9) {
-                const long index = c.sampleIndex + s.group * s.smSelCount;
-                title = index < long(s.sampleIDs.size()) ? QStringLiteral("Sample ") + QString::number(index + 1)
-                                                         : QString();
-                if (index < long(s.sampleIDs.size()) && s.titlesFRN && s.titlesAbbSP != 2 && !abbreviated) {
-                    const QString name = DISMInfo(s.sampleIDs[int(index)], -1, 1, 0).ToString();
-                    if (!name.isEmpty())
-                        title += kCrLf + name;
-                }
-            } else if (title.isEmpty())
+                title = abbreviation > 0 && !s.samplesTitle.isEmpty() ? QString() : QStringLiteral("Measurement Range");
+            else if (id == 9)
+                title = EA_DocPPAPSampleTitle(c.sampleIndex + s.group * s.smSelCount, abbreviation);
+            else if (title.isEmpty())
                 title = gridTitle(id);
-            if (s.titlesAbbSP == 2)
+            if (abbreviation == 2)
                 title = title.section(kCrLf, 0, 0);
             pdf.PDFPAGE_SetActiveFont(QStringLiteral("Arial"), false, false, false, false, fontSize);
             const long lines = linesOf(pdf, title, c.width, fontSize);
@@ -780,12 +804,11 @@ bool EA_DocPPAPItemsNewPageSet()
         s.pageStartPending = true;
         if (s.page == 0 || s.titlesShow) {
             PPAPRow title;
+            s.titleAbbreviation = s.page > 0 ? std::clamp(s.titlesAbbSP, 0L, 2L) : 0;
             bool fits = EA_DocPPAPColumnsTitleSet(title);
             if (!fits && s.titlesShow) {
-                const long keep = s.titlesAbbSP;
-                s.titlesAbbSP = 2;
+                s.titleAbbreviation = 2;
                 fits = EA_DocPPAPColumnsTitleSet(title);
-                s.titlesAbbSP = keep;
             }
             if (fits) {
                 title.startsPage = true;

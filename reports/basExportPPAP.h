@@ -39,6 +39,8 @@ struct PPAPReportState {
          stBackcolour = true, reportDeviation = false, useTBH = false, combineMeasNote = false, firstColumnFill = true,
          asterisks = true, markRej = true, ntAsOK = true, sort = true;
     bool lineStats[7] = {false, false, false, false, false, false, false}; // [Line Stats] "Stat0".."Stat6"
+    // [Data Sheet AD Titles] "Show0".."Show5": report items 1-3, file name, size and date under each sample title.
+    bool titleInfo[6] = {false, false, false, false, false, false};
     long smSelCount = 6, titlesAbbSP = 0, baseFontChars = 11, gridBackcolour = 1, nomSpecInfo = 0, chartSize = 20;
     QString okTitle, rejectTitle, itemTitle, samplesTitle, nomTitle1, nomTitle2;
     // "PPAPColumns", "PPAPColumnsNM", "PPAPColumnsSZ", "PPAPColumnsAL" as read.
@@ -61,6 +63,9 @@ struct PPAPReportState {
     bool pageStartPending = false; // the next row placed starts a new page
     long page = 0;
     long group = 0; // the sample page group being laid out
+    // How far the title row of the current page is abbreviated: 0 every line, 1 the first line of
+    // the sample titles, 2 the sample number alone (also the retry of a title row that is too tall).
+    long titleAbbreviation = 0;
 };
 PPAPReportState& EAPPAP();
 
@@ -77,6 +82,8 @@ bool EA_DocPPAPItemList();
 void EA_DocPPAPItemsSort(QStringList& keys);
 bool EA_DocPPAPItemsNewPageSet();
 bool EA_DocPPAPColumnsTitleSet(PPAPRow& row);
+// The title of the document's sample at index (lines joined by CR LF) at an abbreviation level.
+QString EA_DocPPAPSampleTitle(long index, long abbreviation);
 // The row of an item for its axis references first .. first + count - 1.
 bool EA_DocPPAPItemCreate(const clsPrintJobItem& item, long first, long count, PPAPRow& row);
 bool EA_DocPPAPItemAdd(const clsPrintJobItem& item);

@@ -40,10 +40,11 @@ protected:
     // "PPAP.VQF" with the factory header and footer and these [DataSheet] / [PPAP] keys.
     void writeForm(std::initializer_list<std::pair<const char*, const char*>> keys, const QString& columns = "0,4,5,6,7,8,9,10,11")
     {
-        // Keys starting with "!" go to [DataSheet], with "@" to [Line Stats], the others to [PPAP].
+        // Keys starting with "!" go to [DataSheet], with "@" to [Line Stats], with "#" to
+        // [Data Sheet AD Titles], the others to [PPAP].
         QByteArray text = "[Main]\r\nForm Orientation=2\r\n[CT Names]\r\nName2=Header - Landscape\r\nName3=Footer - Landscape\r\n"
                           "[DataSheet]\r\nPPAPColumns=" + columns.toUtf8() + "\r\n";
-        QByteArray ppap = "[PPAP]\r\n", lineStats = "[Line Stats]\r\n";
+        QByteArray ppap = "[PPAP]\r\n", lineStats = "[Line Stats]\r\n", titles = "[Data Sheet AD Titles]\r\n";
         bool sampleCount = false;
         for (const auto& [key, value] : keys) {
             const QByteArray line = QByteArray(key) + "=" + value + "\r\n";
@@ -52,12 +53,14 @@ protected:
                 text += line.mid(1);
             else if (QByteArray(key).startsWith("@"))
                 lineStats += line.mid(1);
+            else if (QByteArray(key).startsWith("#"))
+                titles += line.mid(1);
             else
                 ppap += line;
         }
         if (!sampleCount)
             text += "SM Sel Count=3\r\n";
-        ASSERT_TRUE(vqtest::WriteFile(gProgramState().SettingsFolder[0] + "/PPAP.VQF", text + ppap + lineStats));
+        ASSERT_TRUE(vqtest::WriteFile(gProgramState().SettingsFolder[0] + "/PPAP.VQF", text + ppap + lineStats + titles));
     }
     // An axis with item number, nominal 10 +/- 0.1 and these values of samples ID1..ID3.
     QString itemAxis(const std::shared_ptr<clsFeature>& feature, const QString& item, const std::vector<QString>& values,
@@ -310,6 +313,62 @@ TEST_F(PPAPReport, AnItemTallerThanThePageIsPlacedClippedAndThePagingEnds)
     EXPECT_GT(pages, 1);
 }
 
+TEST_F(PPAPReport, SampleTitlesCarryTheChosenInformationLinesAndAreAbbreviatedOnLaterPages)
+{
+    auto feature = addFeature("Bore", "BORE");
+    itemAxis(feature, "1", {"10", "10", "10"}, "X");
+    const auto sample = gDataMatrix->Sample("ID1");
+    sample->setFileInfo(1, "partA");
+    sample->setFileInfo(4, "2026-12-01");
+    sample->setReportInfo(1, "P17");
+    sample->setReportInfo(2, "2");
+    sample->setReportInfo(3, "L4");
+    DIServices().ReportItemName = [](long item) { return QStringList({"", "Sample", "Cavity", "Lot"}).value(int(item)); };
+    PPAPReportState& s = EAPPAP();
+    s.sampleIDs = {"ID1", "ID2", "ID3"};
+    struct Case {
+        bool fileName;
+        std::vector<int> shown;
+        long abbreviation;
+        long index;
+        QString want;
+    } cases[] = {
+        {true, {}, 0, 0, "Sample 1 partA"},
+        {false, {}, 0, 0, "Sample 1"},
+        {true, {0, 2}, 0, 0, "Sample 1 partA\r\nS: P17\r\nL: L4"},
+        {false, {1, 3, 5}, 0, 0, "Sample 1\r\nC: 2\r\npartA\r\n2026-12-01"},
+        {true, {0, 2}, 1, 0, "Sample 1 partA"},
+        {true, {0, 2}, 2, 0, "Sample 1"},
+        {true, {0}, 0, 3, ""},
+    };
+    for (const Case& c : cases) {
+        s.titlesFRN = c.fileName;
+        std::fill(std::begin(s.titleInfo), std::end(s.titleInfo), false);
+        for (int i : c.shown)
+            s.titleInfo[i] = true;
+        EXPECT_EQ(EA_DocPPAPSampleTitle(c.index, c.abbreviation), c.want)
+            << "shown " << c.shown.size() << ", abbreviation " << c.abbreviation;
+    }
+
+    // From the form design: the first page has every line, later pages only the first.
+    documentStart();
+    writeForm({{"#Titles Abb SP", "1"}, {"#Show0", "1"}, {"#Show1", "0"}, {"#Show2", "1"}, {"#Show3", "0"},
+               {"#Show4", "0"}, {"#Show5", "0"}},
+              "4,5,9");
+    for (int i = 2; i < 80; ++i)
+        itemAxis(feature, QString::number(i), {"10", "10", "10"}, QStringLiteral("A%1").arg(i));
+    ASSERT_TRUE(EA_DocPPAPOptionsRead("PPAP"));
+    ASSERT_TRUE(EA_DocPPAPItemsSet());
+    QStringList titles;
+    for (const PPAPRow& row : s.rows)
+        if (row.kind == prTitle)
+            titles << lineTexts(row, 9).value(0);
+    ASSERT_GE(titles.size(), 2);
+    EXPECT_EQ(titles[0], "Sample 1 partA\r\nS: P17\r\nL: L4");
+    EXPECT_EQ(titles[1], "Sample 1 partA");
+    DIServices().ReportItemName = nullptr;
+}
+
 TEST_F(PPAPReport, AnAxisTallerThanThePageGetsAPageOfItsOwnAndThePagingGoesOn)
 {
     documentStart();
@@ -530,8 +589,14 @@ TEST_F(PPAPSpecification, ReportsOfASmallSpecificationForLooking)
     spec(0)->setAxisInfo(32, "Datum A");
     for (const char* file : {"PPVL.ini", "PPVP.ini"})
         QFile::copy(QStringLiteral(VQ_FACTORY_FILES "/../") + file, root + "/" + file);
+    DIServices().ReportItemName = [](long item) { return item == 3 ? QString("Lot") : QString(); };
+    for (int i = 1; i <= 3; ++i) {
+        gDataMatrix->Sample(QStringLiteral("ID%1").arg(i))->setFileInfo(1, QStringLiteral("cmm_run%1").arg(i));
+        gDataMatrix->Sample(QStringLiteral("ID%1").arg(i))->setReportInfo(3, QStringLiteral("L-20%1").arg(i));
+    }
     writeForm({{"Samples Title", "Measurement Results"}, {"OK Title", "OK"}, {"Reject Title", "NOK"},
-               {"Nom Spec Info", "1"}},
+               {"Nom Spec Info", "1"}, {"#Show0", "0"}, {"#Show1", "0"}, {"#Show2", "1"},
+               {"#Show3", "0"}, {"#Show4", "0"}, {"#Show5", "0"}},
               "0,4,5,6,7,8,9,10,11,12,50");
     EAServices().GridColumn = [](long id, long& width, QString& title) {
         static const QHash<long, QString> titles{{0, "No."}, {4, "Item"}, {5, "Characteristic"}, {6, "Nominal"},
@@ -562,6 +627,7 @@ TEST_F(PPAPSpecification, ReportsOfASmallSpecificationForLooking)
         EXPECT_EQ(render.exitCode(), 0);
     }
     EXPECT_TRUE(EARun().ErrorText.isEmpty()) << EARun().ErrorText.toStdString();
+    DIServices().ReportItemName = nullptr;
 }
 
 } // namespace
