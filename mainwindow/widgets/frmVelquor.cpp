@@ -50,6 +50,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,6 +78,28 @@ void statisticDiagnosticWrite()
     const vq::Variant mean = columnStat ? columnStat(axis, CS_Mean, vq::Variant(true)) : axis->ColumnStat(CS_Mean);
     std::fprintf(stderr, "Velquor: Mean %s=%s\n", qPrintable(axis->AxisInfo(2).ToString()), qPrintable(mean.ToString()));
 }
+
+// A grid viewport's vertical wheel turns, routed as the window-message hook routes the window's
+// own; while a cell is edited over the grid, the edit's hook of the grid sees them first.
+class GridWheelRoute : public QObject {
+public:
+    GridWheelRoute(frmVelquor& window, QObject* parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return QObject::eventFilter(watched, event);
+        const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (turn == 0)
+            return false;
+        m_window.Form_Events(&m_window, smMouseWheel, turn * 65536L);
+        return true;
+    }
+
+private:
+    frmVelquor& m_window;
+};
 
 } // namespace
 
@@ -216,8 +239,11 @@ bool frmVelquor::VQ_FormLoad()
         m_canvas->setLoaded(true);
         if (ps.Compiled) {
             SMWindowHook(this);
+            // The grids' wheel turns reach the window's own wheel scrolling; the grids are not
+            // hooked themselves, as a hooked grid stands for a cell edited over it, whose scroll
+            // bars do nothing.
             for (vq::FlexGridView* grid : m_grids)
-                SMWindowHook(grid, this);
+                grid->viewport()->installEventFilter(new GridWheelRoute(*this, grid->viewport()));
         }
         VQ_FormTitleSet();
         MWGridServices().DataLoad(false, false);
@@ -282,11 +308,8 @@ bool frmVelquor::VQ_FormUnload()
         mouse.setStyle(vbHourglass);
         if (gUtilix) {
             INIValueSet(0, MCFormPositionGet(this));
-            if (ps.Compiled) {
-                for (vq::FlexGridView* grid : m_grids)
-                    SMWindowUnhook(grid);
+            if (ps.Compiled)
                 SMWindowUnhook(this);
-            }
             VQPRShutdown();
         }
         QApplication::processEvents();
