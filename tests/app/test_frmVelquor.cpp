@@ -50,6 +50,9 @@ DialogTestHook::Answer browserPick(const QString& shown, const QStringList& name
         while ((model->filePath(list->rootIndex()) != shown || model->rowCount(list->rootIndex()) != entries)
                && timer.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The rows can all be there before the model's own name sort has run; the picked files
+        // come back in list order, so sort now as the window does once the folder is loaded.
+        list->sortByColumn(0, Qt::AscendingOrder);
         browser->OB_ItemsSelect(names);
         if (browser->FormType() == 3 || browser->FormType() == 4)
             browser->OB_PerformAction(0);

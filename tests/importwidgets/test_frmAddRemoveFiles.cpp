@@ -76,6 +76,8 @@ protected:
             ASSERT_TRUE(waitFor([&] {
                 return model->filePath(list->rootIndex()) == shown && model->rowCount(list->rootIndex()) == entries;
             }));
+            // All rows can be listed before the model's name sort has run: files come back in list order.
+            list->sortByColumn(0, Qt::AscendingOrder);
             auto names = [](const QStringList& paths) {
                 QStringList out;
                 for (const QString& f : paths)
