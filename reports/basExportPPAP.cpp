@@ -45,6 +45,18 @@ bool trap(const char* procedure, F&& body)
     return vq::Trap(kLabel + QLatin1String(procedure), false, std::forward<F>(body));
 }
 
+// Column titles: bold Arial, centred across and down their cell.
+PPAPCellFormat titleFormat(double fontSize)
+{
+    PPAPCellFormat format;
+    format.use = true;
+    format.fontName = QStringLiteral("Arial");
+    format.fontSize = fontSize;
+    format.bold = true;
+    format.alignment = 22;
+    return format;
+}
+
 bool isStatistic(long id) { return (id >= 10 && id <= 39) || id == 62 || id == 63; }
 bool isChart(long id) { return id >= 50 && id <= 61; }
 
@@ -745,16 +757,10 @@ bool EA_DocPPAPColumnsTitleSet(PPAPRow& row)
                 title = title.section(kCrLf, 0, 0);
             pdf.PDFPAGE_SetActiveFont(QStringLiteral("Arial"), false, false, false, false, fontSize);
             const long lines = linesOf(pdf, title, c.width, fontSize);
-            PPAPCellFormat format;
-            format.use = true;
-            format.fontName = QStringLiteral("Arial");
-            format.fontSize = fontSize;
-            format.bold = true;
-            format.alignment = 22;
             double height = lineHeight * double(lines);
             if (!s.samplesTitle.isEmpty())
                 height += lineHeight;
-            EA_DocPPAPItemCreateColAdd(row, {c.left, 0, c.width, height}, format, -1);
+            EA_DocPPAPItemCreateColAdd(row, {c.left, 0, c.width, height}, titleFormat(fontSize), -1);
             row.cells.back().columnID = id;
             row.cells.back().text = title;
             row.cells.back().lineCount = lines;
@@ -762,13 +768,7 @@ bool EA_DocPPAPColumnsTitleSet(PPAPRow& row)
         if (!s.samplesTitle.isEmpty()) {
             double left = 0, right = 0;
             if (sampleColumnsSpan(left, right)) {
-                PPAPCellFormat format;
-                format.use = true;
-                format.fontName = QStringLiteral("Arial");
-                format.fontSize = fontSize;
-                format.bold = true;
-                format.alignment = 22;
-                EA_DocPPAPItemCreateColAdd(row, {left, 0, right - left, lineHeight}, format, -1);
+                EA_DocPPAPItemCreateColAdd(row, {left, 0, right - left, lineHeight}, titleFormat(fontSize), -1);
                 row.cells.back().columnID = -1;
                 row.cells.back().text = s.samplesTitle;
             }

@@ -1,5 +1,6 @@
 // The gauge R&R report: its number format, what a page shows of a study, the guarded
 // statistics, and the documents of a run.
+#include "GRRManualExample.h"
 #include "ReportDataFixture.h"
 
 #include "basExportGRR.h"
@@ -10,18 +11,6 @@
 
 namespace {
 
-// Deviations from nominal of the measurement systems manual's example (hundredths of the unit
-// here), [appraiser][trial][part].
-const double kDeviation[3][3][10] = {
-    {{0.29, -0.56, 1.34, 0.47, -0.80, 0.02, 0.59, -0.31, 2.26, -1.36},
-     {0.41, -0.68, 1.17, 0.50, -0.92, -0.11, 0.75, -0.20, 1.99, -1.25},
-     {0.64, -0.58, 1.27, 0.64, -0.84, -0.21, 0.66, -0.17, 2.01, -1.31}},
-    {{0.08, -0.47, 1.19, 0.01, -0.56, -0.20, 0.47, -0.63, 1.80, -1.68},
-     {0.25, -1.22, 0.94, 1.03, -1.20, 0.22, 0.55, 0.08, 2.12, -1.62},
-     {0.07, -0.68, 1.34, 0.20, -1.28, 0.06, 0.83, -0.34, 2.19, -1.50}},
-    {{0.04, -1.38, 0.88, 0.14, -1.46, -0.29, 0.02, -0.46, 1.77, -1.49},
-     {-0.11, -1.13, 1.09, 0.20, -1.07, -0.67, 0.01, -0.56, 1.45, -1.77},
-     {-0.15, -0.96, 0.67, 0.11, -1.45, -0.49, 0.21, -0.49, 1.87, -2.16}}};
 const QStringList kAppraisers = {"ANNA", "BERT", "CLEO"};
 
 class GRRReport : public ReportDataTest {
@@ -43,7 +32,7 @@ protected:
                 for (int a = 0; a < appraisers; ++a)
                     for (int p = 0; p < 10; ++p)
                         rows.push_back({kAppraisers[a], QString::number(t + 1), p + 1,
-                                        QString::number(25 + scale * kDeviation[a][t][p], 'f', 4)});
+                                        QString::number(25 + scale * kGRRManualExample[a][t][p], 'f', 4)});
             const QString axis = studyAxis(QStringLiteral("Bore %1").arg(n), "D", rows, {"D", "25", "0.05", "0.05", 3});
             ids.emplace_back(featIDs.back(), axis);
         }
