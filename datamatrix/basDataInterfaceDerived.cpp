@@ -544,11 +544,21 @@ QString DIRIExtractResult(long index, const QString& line, long offset, const QS
         const QStringList stripChars = keywordTexts(45);
         const QStringList resultDelimiters = keywordTexts(48);
         const QString upper = line.toUpper();
-        for (const QString& keyword : reportItemKeywords(index)) {
+        const QStringList keywords = reportItemKeywords(index);
+        // Where a longer name of the same item starts with this one ("Program" and "Program
+        // Name"), the longer one is the label standing there: else its rest is read as the value.
+        auto labelAt = [&](const QString& keyword, qsizetype pos) {
+            qsizetype size = keyword.size();
+            for (const QString& other : keywords)
+                if (other.size() > size && other.startsWith(keyword) && upper.mid(pos, other.size()) == other)
+                    size = other.size();
+            return size;
+        };
+        for (const QString& keyword : keywords) {
             if (keyword.isEmpty())
                 continue;
             for (qsizetype pos = upper.indexOf(keyword); pos >= 0; pos = upper.indexOf(keyword, pos + 1)) {
-                const qsizetype end = pos + keyword.size();
+                const qsizetype end = pos + labelAt(keyword, pos);
                 if (pos != 0 && !precededBy(upper, pos, preDelimiters))
                     continue;
                 if (end > upper.size() - 2)

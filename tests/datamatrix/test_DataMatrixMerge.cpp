@@ -347,6 +347,11 @@ TEST_F(MergeTest, ReportInformationIsCutOutOfAReportLine)
     EXPECT_EQ(DIRIExtractResult(7, "Part: #12-345 ; rev B", -1, ""), "12-345");
     EXPECT_EQ(DIRIExtractResult(7, "Counterpart: 9 /Part=77", -1, ""), "77");
     EXPECT_EQ(DIRIExtractResult(7, "Nothing here", -1, ""), "");
+    // A name that starts a longer name of the same item gives way to it.
+    INIValueSet(44, "{SPACE},:,=,{TAB}");
+    DIDerivedServices().ReportItemKeywords = [](long) { return QStringList{"PROGRAM", "PROGRAM NAME"}; };
+    EXPECT_EQ(DIRIExtractResult(12, "Program Name: BRACKET-100_OP20", -1, ""), "BRACKET-100_OP20");
+    EXPECT_EQ(DIRIExtractResult(12, "Program OP20", -1, ""), "OP20");
 }
 
 } // namespace
