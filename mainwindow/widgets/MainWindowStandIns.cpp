@@ -57,22 +57,9 @@ void MWStandInsInstall()
         frmVelquor* window = mainWindow();
         return window ? VQ_FGLastRowText(*window, columnID) : QString();
     };
-    grid.EditCheck = [] {};
     grid.Command = [](const QString& command, const QVariantList&) {
         if (command == QLatin1String("ItemCheck"))
             return VQ_PPAPItemCheck();
         return notAvailable(gridCommandName(command));
-    };
-
-    MWReportHooks& report = MWReportServices();
-    report.ExportCharts = [] { return notAvailable(QStringLiteral("Export\\Print Charts")); };
-    report.ExportGRR = [] { return notAvailable(QStringLiteral("Export\\Print GRR")); };
-
-    MWDialogHooks& dialogs = MWDialogServices();
-    dialogs.ManualEntry = [] { return notAvailable(QStringLiteral("Manual Entry")); };
-    dialogs.AxisEdit = [](const QString&, const QString&) { return notAvailable(QStringLiteral("Edit Axis in Manual Entry")); };
-    dialogs.FeatureInfoEdit = [](const QString&, long) {
-        notAvailable(QStringLiteral("Edit Feature Information"));
-        return long(arCancel);
     };
 }

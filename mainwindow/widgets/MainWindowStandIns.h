@@ -1,7 +1,6 @@
 #pragma once
-// Until the grids, report output and editing dialogs are built, the main window's commands
-// for them say so in the program's message box; what runs by itself (the grid load at start, the start-up wizard, the welcome after an update)
-// does the least quietly.
+// The main window's grid hooks that need only the window: the grid load, the current cell and
+// the last row's text; and the end of the grid-command chain, where a command nothing else
+// handles (the PPAP item check apart) says in the program's message box that it is not available.
 
 void MWStandInsInstall();
-

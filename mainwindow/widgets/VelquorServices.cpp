@@ -292,8 +292,6 @@ void notYetBuiltInstall()
         return control ? control->DataField() : QString();
     };
 
-    // Chart and gauge R&R dialogs: no sample editor yet.
-
     // XML and ".vdm" matrix files hold nothing this program can read.
     DIFileHooks& file = DIFileServices();
     file.OpenXML = [](const QString&, clsDataMatrix&) { return false; };
